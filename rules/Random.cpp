@@ -1,0 +1,20 @@
+#include "rules/Random.h"
+
+namespace briquo {
+
+namespace {
+constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
+constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
+constexpr float kTwoToMinus24 = 1.0f / 16777216.0f;
+}  // namespace
+
+float GameRandom::nextRandom() {
+    const std::uint64_t old = state_;
+    state_ = old * kMultiplier + kIncrement;
+    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+    const auto rot = static_cast<std::uint32_t>(old >> 59u);
+    const std::uint32_t out = (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    return static_cast<float>(out >> 8) * kTwoToMinus24;
+}
+
+}  // namespace briquo

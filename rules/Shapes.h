@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/Grid.h"
+
+namespace briquo {
+
+using PieceBox = Grid<5, 5>;  // a piece in its 5×5 box; box cell (2, 2) is the centre of turns
+
+// Every piece the game can deal: 31 kinds, 16 of them defined, the rest all Empty and never dealt.
+class ShapeCatalogue {
+public:
+    static constexpr int kKindCount = 31;
+
+    // Stores the sixteen defined kinds; the others stay all Empty.
+    void fill();
+
+    std::int16_t operator()(int kind, int x, int y) const { return kinds_[kind](x, y); }
+    const PieceBox& kind(int kind) const { return kinds_[kind]; }
+
+private:
+    std::array<PieceBox, kKindCount> kinds_{};
+};
+
+}  // namespace briquo

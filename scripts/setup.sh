@@ -1,0 +1,33 @@
+# Sourced by test.sh and play.sh: installs the Debian packages that are missing, and only those.
+
+# What the game needs to build and run.
+BRIQUO_RUN_PACKAGES=(
+    cmake g++ make pkg-config
+    qt6-base-dev libgl-dev libsdl2-dev
+    fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
+)
+# What the tests need on top: unit tests, benchmarks, the fuzzer, real-window tests, the install checks.
+BRIQUO_TEST_PACKAGES=(
+    "${BRIQUO_RUN_PACKAGES[@]}"
+    googletest libgtest-dev libgmock-dev libbenchmark-dev clang
+    xvfb xauth openbox xdotool x11-utils imagemagick
+    desktop-file-utils appstream dpkg-dev file
+)
+
+briquo_install_missing() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+briquo_jobs() {
+    nproc 2>/dev/null || echo 2
+}

@@ -1,0 +1,93 @@
+#include "tests/support/RecordingView.h"
+
+#include <stdexcept>
+
+namespace briquo::test {
+
+namespace {
+const char* panelName(Panel panel) {
+    switch (panel) {
+        case Panel::score:
+            return "score";
+        case Panel::hiscore:
+            return "hiscore";
+        case Panel::lines:
+            return "lines";
+        case Panel::llc:
+            return "llc";
+        case Panel::level:
+            return "level";
+    }
+    return "?";
+}
+}  // namespace
+
+void RecordingView::paintCell(std::int16_t col, std::int16_t row, std::int16_t code) {
+    screen(col, row) = code;
+    ++paintCellCalls;
+    if (keepCalls) {
+        record("paintCell " + std::to_string(col) + " " + std::to_string(row) + " " + std::to_string(code));
+    }
+}
+
+void RecordingView::paintPreviewCell(std::int16_t x, std::int16_t y, std::int16_t code) {
+    preview(x, y) = code;
+    if (keepCalls) {
+        record("paintPreviewCell " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(code));
+    }
+}
+
+void RecordingView::setPanelText(Panel panel, const std::string& text) {
+    panels[panel] = text;
+    record(std::string("setPanelText ") + panelName(panel) + " " + text);
+}
+
+void RecordingView::setRankLine(std::int16_t i, const std::string& text) {
+    rankLines[i] = text;
+    record("setRankLine " + std::to_string(i) + " " + text);
+}
+
+void RecordingView::placeWipe(std::int16_t top, std::int16_t left, std::int16_t width) {
+    record("placeWipe " + std::to_string(top) + " " + std::to_string(left) + " " + std::to_string(width));
+}
+
+void RecordingView::showWipe(bool visible) {
+    wipeVisible = visible;
+    record(std::string("showWipe ") + (visible ? "1" : "0"));
+}
+
+void RecordingView::showTitleOverlay(bool visible) {
+    titleOverlay = visible;
+    record(std::string("showTitleOverlay ") + (visible ? "1" : "0"));
+}
+
+void RecordingView::pauseMs(std::int16_t ms) {
+    record("pauseMs " + std::to_string(ms));
+    if (onPause) {
+        onPause(ms);
+    }
+}
+
+std::vector<std::string> RecordingView::callsStartingWith(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const std::string& call : calls) {
+        if (call.rfind(prefix, 0) == 0) {
+            found.push_back(call);
+        }
+    }
+    return found;
+}
+
+float ScriptedRandom::nextRandom() {
+    if (next_ >= values_.size()) {
+        throw std::logic_error("the test scripted no more random values");
+    }
+    return values_[next_++];
+}
+
+std::string RecordingPhases::name(Phase phase) {
+    static const char* const kNames[] = {"start", "title", "net", "main", "kaiten"};
+    return kNames[static_cast<int>(phase)];
+}
+
+}  // namespace briquo::test

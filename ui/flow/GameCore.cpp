@@ -1,0 +1,92 @@
+#include "ui/flow/GameCore.h"
+
+#include "rules/NumberText.h"
+#include "ui/flow/ManualClock.h"
+
+namespace briquo {
+
+GameCore::GameCore(BoardView& view, InputSource& input, NamePrompt& prompt, const Clock& clock,
+                   RandomSource& random)
+    : clock_(clock),
+      view_(view),
+      input_(input),
+      prompt_(prompt),
+      random_(random),
+      scheduler_(clock),
+      game_(view, scheduler_, input, random_) {}
+
+void GameCore::formLoad(const RankingTable& loaded) {
+    ranking_ = loaded;
+    game_.state.hiScore = ranking_.rankScores[0];
+    showPanels();
+    game_.shapes.fill();
+}
+
+void GameCore::showPanels() {
+    const GameState& s = game_.state;
+    view_.setPanelText(Panel::score, decimalText(s.points));
+    view_.setPanelText(Panel::hiscore, decimalText(s.hiScore));
+    view_.setPanelText(Panel::lines, decimalText(s.linesTotal));
+    view_.setPanelText(Panel::llc, decimalText(s.linesLast));
+    view_.setPanelText(Panel::level, decimalText(s.levelNo));
+}
+
+void GameCore::runDue() {
+    while (const std::optional<Phase> phase = scheduler_.takeDue()) {
+        tick(*phase);
+    }
+}
+
+void GameCore::tick(Phase phase) {
+    if (onTick) {
+        onTick(phase, clock_.nowMs());
+    }
+    switch (phase) {
+        case Phase::start:
+            start_Timer();
+            break;
+        case Phase::title:
+            title_Timer();
+            break;
+        case Phase::net:
+            game_.net_Timer();
+            break;
+        case Phase::main:
+            game_.main_Timer();
+            break;
+        case Phase::kaiten:
+            game_.kaiten_timer();
+            break;
+    }
+}
+
+std::string GameCore::rankLine(int i) const {
+    return signedText(static_cast<std::int16_t>(i + 1)) + "." + signedText(ranking_.rankScores[i]) + " " +
+           ranking_.rankNames[i];
+}
+
+std::string GameCore::confirmRankEntry(const std::string& typedUtf8) {
+    const std::string name = rankEntryName(typedUtf8);
+    insertRankEntry(ranking_, game_.state.rankSlot, game_.state.points, name);
+    namePromptOpen_ = false;
+    scheduler_.enable(Phase::title);
+    return name;
+}
+
+void runUntil(GameCore& core, ManualClock& clock, std::int64_t ms) {
+    for (;;) {
+        const std::optional<std::int64_t> due = core.nextDueMs();
+        if (!due || *due > ms) {
+            break;
+        }
+        if (*due > clock.nowMs()) {
+            clock.set(*due);
+        }
+        core.runDue();
+    }
+    if (clock.nowMs() < ms) {
+        clock.set(ms);
+    }
+}
+
+}  // namespace briquo

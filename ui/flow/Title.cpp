@@ -1,0 +1,37 @@
+#include "ui/flow/GameCore.h"
+
+namespace briquo {
+
+// Every 45 ms on the title screen: the ranking, one random value (so the next game's pieces
+// depend on how long the title was shown), and the start button alone begins a game.
+void GameCore::title_Timer() {
+    for (std::int16_t i = 0; i < kRankShown; ++i) {
+        view_.setRankLine(i, rankLine(i));
+    }
+    random_.nextRandom();
+    const std::int16_t mask = input_.readInput();
+    if (mask != input::inButton1) {
+        return;
+    }
+
+    GameState& s = game_.state;
+    scheduler_.disable(Phase::title);
+    view_.showTitleOverlay(false);
+    scheduler_.disable(Phase::main);
+    scheduler_.enable(Phase::net);
+    // rotateLatch, linesLast and orbsCleared carry over from the last game.
+    s.fallInterval = kFallIntervalAtStart;
+    s.fallTicks = 0;
+    s.rankSlot = 0;
+    s.landed = 0;
+    s.pieceCol = kSpawnCol;
+    s.pieceRow = kSpawnRow;
+    s.points = 0;
+    s.linesTotal = 0;
+    s.levelNo = 0;
+    s.rowOrbs = 0;
+    s.rowHasSword = 0;
+    showPanels();
+}
+
+}  // namespace briquo
