@@ -252,7 +252,7 @@ std::optional<std::string> saveRanking(const fs::path& file, const RankingTable&
         (old && !copyTail(old.get(), static_cast<off_t>(head.size()), temp.fd.get())) ||
         ::fsync(temp.fd.get()) != 0 || !temp.fd.reset()) {
         const int error = errno;
-        return failure("cannot write the new score file", temp.path, error);
+        return failure("cannot write the new score file beside", target, error);
     }
     if (::rename(temp.path.c_str(), target.c_str()) != 0) {
         const int error = errno;
