@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/TemporaryKeys.h"
+#include "ranking/ScoreFilePlace.h"
 #include "ui/qt/MainWindow.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("briquo");
 
-    briquo::MainWindow window("scoredata");
+    briquo::MainWindow window(briquo::scoreFilePath(briquo::programDir()));
     TemporaryKeys keys;
     window.setInput(&keys);
     window.show();

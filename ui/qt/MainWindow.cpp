@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "ranking/ScoreFile.h"
 #include "ui/qt/BoardWidget.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
@@ -171,15 +172,19 @@ void MainWindow::buildControls() {
     tit1_->setGeometry(twips(240, 1080, 4530, 3030));
 }
 
+// The cells are built Empty at their places with the board widget; the palette tiles are never
+// shown, and the catalogue fills with the rest of the game's load.
 void MainWindow::Form_Load() {
-    RankingTable table;
-    applyDefaultRanking(table);
-    core_.formLoad(table);
+    core_.formLoad(loadRanking(scoreFile_));
     wipe_->hide();
 }
 
+// A game in progress is dropped: only the ranking is kept.
 void MainWindow::Form_Unload() {
     phaseTimer_.stop();
+    if (const std::optional<std::string> error = saveRanking(scoreFile_, core_.ranking())) {
+        std::fprintf(stderr, "briquo: the ranking was not saved: %s\n", error->c_str());
+    }
     // The help window and the ranking entry dialog close here once they exist.
 }
 
