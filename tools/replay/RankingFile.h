@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ranking/RankingTable.h"
+
+namespace briquo::replay {
+
+struct RankingLoad {
+    RankingTable table;
+    std::optional<std::string> error;  // the file could not be read at all
+};
+
+// The ranking the game loads from the score file at path, defaults included. The file is only
+// read: a replay never changes a player's ranking. It needs the ranking library's score-file
+// reader; a build without it refuses every file with a message.
+RankingLoad loadRankingFile(const std::string& path);
+
+}  // namespace briquo::replay
