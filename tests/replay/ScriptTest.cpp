@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"at 10 256", 1, "at: mask 256 is outside 0 to 255"},
         BadScript{"at 10 -1", 1, "at: mask -1 is outside 0 to 255"},
         BadScript{"at 10 0x10", 1, "at: mask \"0x10\" is not a number"},
+        BadScript{"at 10 -99999999999999999999999", 1,
+                  "at: mask -9999999999999999999... is outside 0 to 255"},
         BadScript{"at 10", 1, "at: an input mask is missing"},
         BadScript{"at 10 1 2", 1, "at: unexpected \"2\" after the command"},
         BadScript{"run", 1, "run: a time in ms is missing"},
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"run 5 6", 1, "run: unexpected \"6\" after the command"},
         BadScript{"run 86400001", 1, "run: time 86400001 is past the longest replay, 86400000 ms (24 hours)"},
         BadScript{"run 99999999999999999999999", 1,
-                  "run: time 99999999999999999999999 is past the longest replay, 86400000 ms (24 hours)"},
+                  "run: time 99999999999999999999... is past the longest replay, 86400000 ms (24 hours)"},
         BadScript{"run 500\nat 400 16\n", 2, "at: time 400 goes back before 500"},
         BadScript{"at 500 16\nrun 499\n", 2, "run: time 499 goes back before 500"}));
 

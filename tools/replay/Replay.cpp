@@ -18,7 +18,7 @@ Replay::Replay(ReplaySetup setup, std::vector<Command> commands)
             throw RandomRanOut{};
         }
         lastTick_ = Tick{phase, ms};
-        if (printTicks_ && out_ != nullptr) {
+        if (printTicks_) {
             *out_ << tickText(phase, ms);
         }
     };
@@ -51,11 +51,9 @@ std::optional<InputError> Replay::play(std::ostream& out) {
                 break;
         }
         if (error) {
-            out_ = nullptr;
             return error;
         }
     }
-    out_ = nullptr;
     return std::nullopt;
 }
 

@@ -99,7 +99,7 @@ class Replay {
 
     std::vector<Command> commands_;
     bool printTicks_;
-    std::ostream* out_ = nullptr;  // where tick lines go while play runs
+    std::ostream* out_ = nullptr;  // where tick lines go; ticks run only inside play
     ManualClock clock_;
     HeadlessView view_{clock_};
     LoggedInput input_;

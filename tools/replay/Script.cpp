@@ -47,6 +47,29 @@ std::optional<std::int64_t> integerOf(std::string_view word) {
     return value;
 }
 
+// A word of digits, with a minus sign in front or not: a number, whether or not it fits.
+bool isWholeNumber(std::string_view word, bool signAllowed) {
+    if (signAllowed && !word.empty() && word.front() == '-') {
+        word.remove_prefix(1);
+    }
+    if (word.empty()) {
+        return false;
+    }
+    for (const char c : word) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A number for a message, cut when it is long.
+std::string shownNumber(std::string_view word) {
+    constexpr std::size_t kShownDigits = 20;
+    return word.size() <= kShownDigits ? std::string(word)
+                                       : std::string(word.substr(0, kShownDigits)) + "...";
+}
+
 struct Parsed {
     std::optional<std::int64_t> value;
     std::string error;
@@ -56,16 +79,12 @@ Parsed timeOf(std::string_view word) {
     if (word.empty()) {
         return {std::nullopt, "a time in ms is missing"};
     }
-    bool digits = true;
-    for (const char c : word) {
-        digits = digits && c >= '0' && c <= '9';
-    }
-    if (!digits) {
+    if (!isWholeNumber(word, false)) {
         return {std::nullopt, "time " + quotedText(word) + " is not a whole number of ms"};
     }
     const std::optional<std::int64_t> ms = integerOf(word);
     if (!ms || *ms > kMaxGameMs) {
-        return {std::nullopt, "time " + std::string(word) + " is past the longest replay, " +
+        return {std::nullopt, "time " + shownNumber(word) + " is past the longest replay, " +
                                   std::to_string(kMaxGameMs) + " ms (24 hours)"};
     }
     return {ms, {}};
@@ -75,12 +94,12 @@ Parsed maskOf(std::string_view word) {
     if (word.empty()) {
         return {std::nullopt, "an input mask is missing"};
     }
-    const std::optional<std::int64_t> mask = integerOf(word);
-    if (!mask) {
+    if (!isWholeNumber(word, true)) {
         return {std::nullopt, "mask " + quotedText(word) + " is not a number"};
     }
-    if (*mask < 0 || *mask > kMaxMask) {
-        return {std::nullopt, "mask " + std::string(word) + " is outside 0 to 255"};
+    const std::optional<std::int64_t> mask = integerOf(word);
+    if (!mask || *mask < 0 || *mask > kMaxMask) {
+        return {std::nullopt, "mask " + shownNumber(word) + " is outside 0 to 255"};
     }
     return {mask, {}};
 }
