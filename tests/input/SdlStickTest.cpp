@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace briquo {
 namespace {
 
@@ -177,6 +179,28 @@ TEST_F(SdlStickTest, PullingOutAndPluggingInTakeEffectAtTheNextPoll) {
     ASSERT_TRUE(again.plugged()) << SDL_GetError();
     again.axis(1, -kPushed);
     EXPECT_EQ(poll(stick).y, kRest - kPushed);
+}
+
+// SDL's joystick brings its event queue along, which nobody reads: it must not take the quit
+// signals (the game would no longer stop on SIGTERM) nor fill up with joystick events.
+TEST_F(SdlStickTest, LeavesTheQuitSignalsAndTheEventQueueAlone) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
+
+    VirtualStick pad(2, 4, 1);
+    ASSERT_TRUE(pad.plugged()) << SDL_GetError();
+    for (int i = 0; i < 20; ++i) {
+        pad.axis(0, i % 2 == 0 ? kPushed : -kPushed);
+        pad.button(0, i % 2 == 0);
+        pad.hat(i % 2 == 0 ? SDL_HAT_UP : SDL_HAT_CENTERED);
+        poll(stick);
+    }
+    pad.pullOut();
+    stick.caps();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0);
 }
 
 }  // namespace
