@@ -23,7 +23,7 @@ constexpr Uint32 kSubsystems = SDL_INIT_GAMECONTROLLER;
 SdlStick::SdlStick() {
     // SDL would otherwise take SIGINT and SIGTERM for a quit event that nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // There is no SDL window to hold the focus: the stick counts whichever window is active.
+    // No SDL window will ever hold the focus: the stick must not count as background input.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     started_ = SDL_InitSubSystem(kSubsystems) == 0;
     if (started_) {
