@@ -1,4 +1,3 @@
-// Built only when the ranking library has its score-file reader; see CMakeLists.txt.
 #include "tools/replay/RankingFile.h"
 
 #include "ranking/ScoreFile.h"
@@ -9,7 +8,7 @@ namespace briquo::replay {
 namespace {
 // The most a load can ever take in: eleven scores, then eleven names of up to 65535 bytes, each
 // after its 16-bit length. A load never reads past the eleventh name, so later bytes change nothing.
-constexpr std::size_t kScoreFileMaxBytes = 22 + 11 * (2 + 65535);
+constexpr std::size_t kScoreFileMaxBytes = kRankSlots * 2 + kRankSlots * (2 + 0xFFFF);
 }  // namespace
 
 RankingLoad loadRankingFile(const std::string& path) {

@@ -13,8 +13,7 @@ struct RankingLoad {
 };
 
 // The ranking the game loads from the score file at path, defaults included. The file is only
-// read: a replay never changes a player's ranking. It needs the ranking library's score-file
-// reader; a build without it refuses every file with a message.
+// read: a replay never changes a player's ranking.
 RankingLoad loadRankingFile(const std::string& path);
 
 }  // namespace briquo::replay
