@@ -2,7 +2,10 @@
 
 #include <QApplication>
 
-#include "app/TemporaryKeys.h"
+#include "input/InputPoller.h"
+#include "input/qt/KeyTracker.h"
+#include "input/qt/LiveDevices.h"
+#include "input/sdl/SdlStick.h"
 #include "ranking/ScoreFilePlace.h"
 #include "ui/qt/MainWindow.h"
 
@@ -16,8 +19,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("briquo");
 
     briquo::MainWindow window(briquo::scoreFilePath(briquo::programDir()));
-    TemporaryKeys keys;
-    window.setInput(&keys);
+    briquo::KeyTracker keys(&window);
+    briquo::SdlStick stick;
+    briquo::LiveDevices devices(keys, stick);
+    briquo::InputPoller poller(devices);
+    window.setInput(&poller);
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    window.setInput(nullptr);  // the poller goes first
+    return status;
 }
