@@ -41,33 +41,40 @@ wall="255,128,64"
 holds_blocks "$shots/title.png" 32 72 0 0 && fail "the left mask shows something"
 holds_blocks "$shots/title.png" 33 72 288 0 && fail "the right mask shows something"
 
+# Takes screenshots into $2 until the check $3... passes, for up to $1 tenths of a second.
+shoot_until() {
+    local tenths=$1 shot=$2
+    shift 2
+    for ((i = 0; i < tenths; i++)); do
+        import -window "$wid" "$shot"
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+overlay_gone_and_piece_shows() {
+    ! holds_blocks "$1" 200 100 60 120 && holds_blocks "$1" 224 80 48 0
+}
+
 # Space starts the game: the picture goes, and within two seconds a piece shows in the well.
 xdotool keydown space
 sleep 0.15
 xdotool keyup space
-started=
-for ((i = 0; i < 20; i++)); do
-    import -window "$wid" "$shots/started.png"
-    if ! holds_blocks "$shots/started.png" 200 100 60 120 && holds_blocks "$shots/started.png" 224 80 48 0; then
-        started=1
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$started" ] || fail "no piece in the well two seconds after Space"
+shoot_until 20 "$shots/started.png" overlay_gone_and_piece_shows "$shots/started.png" ||
+    fail "no piece in the well two seconds after Space"
 holds_blocks "$shots/started.png" 16 432 48 0 && fail "the new piece is already at the left wall"
 
-# Left held: the piece reaches the left wall. Then Down held: it lands on the floor.
+# Left held: the piece reaches the left wall. Then Down held: it lands on the floor there.
 xdotool keydown Left
-sleep 1
+moved=0
+shoot_until 50 "$shots/left.png" holds_blocks "$shots/left.png" 16 416 48 0 || moved=$?
 xdotool keyup Left
-import -window "$wid" "$shots/left.png"
-holds_blocks "$shots/left.png" 16 416 48 0 || fail "the piece did not move to the left wall"
+[ "$moved" = 0 ] || fail "the piece did not move to the left wall"
 xdotool keydown Down
-sleep 1.6
+landed=0
+shoot_until 80 "$shots/landed.png" holds_blocks "$shots/landed.png" 16 16 48 416 || landed=$?
 xdotool keyup Down
-import -window "$wid" "$shots/landed.png"
-holds_blocks "$shots/landed.png" 16 16 48 416 || fail "the piece did not land on the floor at the left wall"
+[ "$landed" = 0 ] || fail "the piece did not land on the floor at the left wall"
 
 # Closing through the window manager (openbox closes the active window on Alt+F4).
 xdotool windowactivate --sync "$wid"
