@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/flow/CoreRun.h"
 
@@ -36,9 +38,9 @@ const std::set<std::string> kLoopStates{
     "net main kaiten",  // a new piece landed in its first tick with a turn pending
 };
 
-// A player who presses anything now and then, holds and releases buttons, but mostly picks a
-// column for each piece (often the lowest one), turns it a few times, moves it there and drops
-// it, so that rows fill and games run long.
+// A player who now and then presses anything, holds it or lets go of everything, but mostly
+// picks a place for each piece (often a good one: deep, wiping rows, leaving few holes), turns the
+// piece, moves it there and drops it, so that rows are wiped, levels rise and games run long.
 class RandomPlayer {
   public:
     std::int16_t titleMask() {
@@ -57,22 +59,22 @@ class RandomPlayer {
             --holdTicks;
             return held;
         }
-        const int roll = percent();
-        if (roll < 4) {
+        const int roll = static_cast<int>(rng() % 1000);  // per mille
+        if (roll < 3) {
             return hold(anyMask(), 1 + static_cast<int>(rng() % 6));
         }
-        if (roll < 8) {
+        if (roll < 6) {
             return hold(0, 1 + static_cast<int>(rng() % 3));
         }
         if (turnsLeft > 0) {
-            // Press and release: a turn needs every input released in between.
             --turnsLeft;
             return tap(rng() % 2 == 0 ? inButton1 : inUp);
         }
-        const int col = s.pieceCol + 2;
-        if (col != target && sideSteps < 20) {
-            ++sideSteps;
-            return col < target ? inRight : inLeft;
+        // A few steps that did not move (gravity cancels a step, too) mean the way is blocked.
+        failedSteps += s.pieceCol == lastCol ? 1 : 0;
+        if (s.pieceCol != targetCol && failedSteps < 3) {
+            lastCol = s.pieceCol;
+            return s.pieceCol < targetCol ? inRight : inLeft;
         }
         return inDown;
     }
@@ -92,7 +94,7 @@ class RandomPlayer {
         holdTicks = ticks - 1;
         return mask;
     }
-    // The mask now and nothing in the next tick.
+    // The mask now and nothing in the next tick: a turn needs every input released in between.
     std::int16_t tap(std::int16_t mask) {
         held = 0;
         holdTicks = 1;
@@ -100,83 +102,189 @@ class RandomPlayer {
     }
 
     void plan(const GameState& s) {
-        turnsLeft = static_cast<int>(rng() % 4);
-        sideSteps = 0;
-        if (percent() < 70) {
-            target = lowestColumn(s);
-        } else {
-            target = kWellLeft + static_cast<int>(rng() % kWellWidth);
+        lastCol = -1;
+        failedSteps = 0;
+        if (percent() < 3) {
+            turnsLeft = static_cast<int>(rng() % 4);
+            targetCol = 1 + static_cast<int>(rng() % 14);
+            return;
+        }
+        // The stack's top in each column and the fill of each row, for a straight drop from row 0.
+        std::array<int, kBoardCols> top{};
+        std::array<int, kBoardRows> fill{};
+        for (int col = kWellLeft; col <= kWellRight; ++col) {
+            top[col] = kFloorRow;
+            for (int row = kFloorRow - 1; row >= 0; --row) {
+                if (s.board(col, row) != cell::Empty) {
+                    top[col] = row;
+                    ++fill[row];
+                }
+            }
+        }
+        int bestScore = std::numeric_limits<int>::min();
+        PieceBox box = s.piece;
+        for (int turns = 0; turns < 4; ++turns) {
+            for (int col = 1; col <= 14; ++col) {
+                const int score = placementScore(box, col, top, fill);
+                if (score > bestScore) {
+                    bestScore = score;
+                    turnsLeft = turns;
+                    targetCol = col;
+                }
+            }
+            PieceBox turned;
+            for (int y = 0; y < 5; ++y) {
+                for (int x = 0; x < 5; ++x) {
+                    turned(x, y) = box(4 - y, x);
+                }
+            }
+            box = turned;
         }
     }
 
-    static int lowestColumn(const GameState& s) {
-        int best = kWellLeft;
-        int bestTop = -1;
-        for (int col = kWellLeft; col <= kWellRight; ++col) {
-            int top = 0;
-            while (top < kFloorRow && s.board(col, top) == cell::Empty) {
-                ++top;
+    // Deep, wiping rows and leaving few holes is good; min() when the piece does not fit there.
+    static int placementScore(const PieceBox& box, int pieceCol, const std::array<int, kBoardCols>& top,
+                              const std::array<int, kBoardRows>& fill) {
+        constexpr int kNoFit = std::numeric_limits<int>::min();
+        std::array<int, 5> bottom{};  // the lowest filled box row of each box column, -1 for none
+        int pieceRow = kFloorRow;
+        for (int x = 0; x < 5; ++x) {
+            bottom[x] = -1;
+            for (int y = 0; y < 5; ++y) {
+                if (box(x, y) != cell::Empty) {
+                    bottom[x] = y;
+                }
             }
-            if (top > bestTop) {
-                best = col;
-                bestTop = top;
+            if (bottom[x] >= 0) {
+                const int col = pieceCol + x;
+                if (col < kWellLeft || col > kWellRight) {
+                    return kNoFit;
+                }
+                pieceRow = std::min(pieceRow, top[col] - 1 - bottom[x]);
             }
         }
-        return best;
+        if (pieceRow < 0) {
+            return kNoFit;
+        }
+        int holes = 0;
+        for (int x = 0; x < 5; ++x) {
+            if (bottom[x] >= 0) {
+                holes += top[pieceCol + x] - 1 - (pieceRow + bottom[x]);
+            }
+        }
+        int rows = 0;
+        for (int y = 0; y < 5; ++y) {
+            int cells = 0;
+            bool sword = false;
+            for (int x = 0; x < 5; ++x) {
+                cells += box(x, y) != cell::Empty ? 1 : 0;
+                sword = sword || box(x, y) == cell::Sword;
+            }
+            if (cells > 0 && (sword || fill[pieceRow + y] + cells == kWellWidth)) {
+                ++rows;
+            }
+        }
+        return 8 * rows + pieceRow - 4 * holes;
     }
 
     std::mt19937 rng{20261220};
     std::int16_t held = 0;
     int holdTicks = 0;
     int turnsLeft = 0;
-    int target = 9;
-    int sideSteps = 0;
+    int targetCol = kSpawnCol;
+    int lastCol = -1;
+    int failedSteps = 0;
 };
 
-std::string at(int col, int row) {
-    return " at " + std::to_string(col) + "," + std::to_string(row);
+std::string at(int index) {
+    return " at " + std::to_string(index % kBoardCols) + "," + std::to_string(index / kBoardCols);
 }
 
-// What is wrong with the game after a tick, or "" when all is well.
-std::string violation(const CoreRun<>& run, bool boardWasReset) {
-    const GameState& s = run.core.state();
-    for (int row = 0; row < kBoardRows; ++row) {
-        for (int col = 0; col < kBoardCols; ++col) {
-            const std::int16_t code = s.board(col, row);
-            if (code < 0 || code >= cell::kCodeCount) {
-                return "cell code " + std::to_string(code) + at(col, row);
-            }
-            const bool inPlayArea = col >= kWellLeft && col <= kWellRight && row < kFloorRow;
-            if (!inPlayArea && code != (boardWasReset ? resetCellCode(col, row) : cell::Empty)) {
-                return "a wall or a margin cell holds " + std::to_string(code) + at(col, row);
+// Checks the game after every tick. Run a million times and more, also under the sanitizers, so
+// it works on the raw cells and on a bit set of the enabled phases.
+class SoakCheck {
+  public:
+    SoakCheck() {
+        for (int row = 0; row < kBoardRows; ++row) {
+            for (int col = 0; col < kBoardCols; ++col) {
+                if (col < kWellLeft || col > kWellRight || row >= kFloorRow) {
+                    outside_.push_back({row * kBoardCols + col, resetCellCode(col, row)});
+                }
             }
         }
-    }
-    for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 5; ++x) {
-            const int col = s.pieceCol + x;
-            const int row = s.pieceRow + y;
-            const bool inPlayArea = col >= kWellLeft && col <= kWellRight && row >= 0 && row < kFloorRow;
-            if (s.piece(x, y) != cell::Empty && !inPlayArea) {
-                return "a piece cell lies outside the well" + at(col, row);
-            }
+        for (int bits = 0; bits < 1 << kPhaseCount; ++bits) {
+            allowed_[bits] = kLoopStates.contains(namesOf(bits));
         }
     }
-    const std::string phases = run.phases();
-    if (!kLoopStates.contains(phases)) {
-        return "the phases \"" + phases + "\" are no state of the game loop";
+
+    // What is wrong with the game, or "" when all is well.
+    std::string violation(const CoreRun<>& run, bool boardWasReset) const {
+        const GameState& s = run.core.state();
+        // Raw pointers: an unoptimised build would call a function for every cell read.
+        const std::int16_t* cells = s.board.cells.data();
+        for (int i = 0; i < kBoardCols * kBoardRows; ++i) {
+            if (cells[i] < 0 || cells[i] >= cell::kCodeCount) {
+                return "cell code " + std::to_string(cells[i]) + at(i);
+            }
+        }
+        const OutsideCell* outside = outside_.data();
+        for (std::size_t i = 0; i < outside_.size(); ++i) {
+            const OutsideCell& c = outside[i];
+            const std::int16_t expected = boardWasReset ? c.code : cell::Empty;
+            if (cells[c.index] != expected) {
+                return "a wall or a margin cell holds " + std::to_string(cells[c.index]) + at(c.index);
+            }
+        }
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                const int col = s.pieceCol + x;
+                const int row = s.pieceRow + y;
+                const bool inWell = col >= kWellLeft && col <= kWellRight && row >= 0 && row < kFloorRow;
+                if (s.piece.cells.data()[y * 5 + x] != cell::Empty && !inWell) {
+                    return "a piece cell lies outside the well at " + std::to_string(col) + "," +
+                           std::to_string(row);
+                }
+            }
+        }
+        int bits = 0;
+        for (int i = 0; i < kPhaseCount; ++i) {
+            bits |= run.core.scheduler().isEnabled(static_cast<Phase>(i)) ? 1 << i : 0;
+        }
+        if (!allowed_[bits]) {
+            return "the phases \"" + namesOf(bits) + "\" are no state of the game loop";
+        }
+        if ((bits == 0) != run.core.namePromptOpen()) {
+            return "the phases \"" + namesOf(bits) + "\" with the name prompt " +
+                   (run.core.namePromptOpen() ? "open" : "closed");
+        }
+        return "";
     }
-    if (phases.empty() != run.core.namePromptOpen()) {
-        return "the phases \"" + phases + "\" with the name prompt " +
-               (run.core.namePromptOpen() ? "open" : "closed");
+
+  private:
+    struct OutsideCell {
+        int index;
+        std::int16_t code;
+    };
+
+    static std::string namesOf(int bits) {
+        std::string names;
+        for (int i = 0; i < kPhaseCount; ++i) {
+            if ((bits & 1 << i) != 0) {
+                names += (names.empty() ? "" : " ") + RecordingPhases::name(static_cast<Phase>(i));
+            }
+        }
+        return names;
     }
-    return "";
-}
+
+    std::vector<OutsideCell> outside_;
+    std::array<bool, 1 << kPhaseCount> allowed_{};
+};
 
 TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
     CoreRun<> run;
     run.view.keepCalls = false;
     RandomPlayer player;
+    const SoakCheck check;
 
     int games = 0;
     std::int64_t ticks = 0;
@@ -194,7 +302,7 @@ TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
 
     run.core.onTick = [&](Phase phase, std::int64_t ms) {
         if (fault.empty()) {
-            fault = violation(run, boardWasReset);
+            fault = check.violation(run, boardWasReset);
             if (!fault.empty()) {
                 fault += " (before tick " + std::to_string(ticks) + ", a " + RecordingPhases::name(phase) +
                          " tick)";
@@ -239,7 +347,7 @@ TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
 
     while (games < kGames && fault.empty() && gameTicks < kMaxTicksPerGame) {
         if (run.core.namePromptOpen()) {
-            fault = violation(run, boardWasReset);
+            fault = check.violation(run, boardWasReset);
             ++rankEntries;
             run.core.confirmRankEntry(player.name());
         } else {
@@ -247,7 +355,7 @@ TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
         }
     }
     if (fault.empty()) {
-        fault = violation(run, boardWasReset);
+        fault = check.violation(run, boardWasReset);
     }
 
     EXPECT_EQ(fault, "");
