@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ struct RankCase {
     std::int16_t points;
     std::optional<std::int16_t> slot;  // none: the title comes at once
 };
+
+void PrintTo(const RankCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class RankingSearch : public testing::TestWithParam<RankCase> {};
 

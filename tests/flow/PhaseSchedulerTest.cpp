@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ struct ContractCase {
     std::int64_t untilMs;
     Log ticks;
 };
+
+void PrintTo(const ContractCase& c, std::ostream* os) {
+    *os << c.rule;
+}
 
 class TickContract : public testing::TestWithParam<ContractCase> {};
 
