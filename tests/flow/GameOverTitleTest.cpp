@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/NumberText.h"
 #include "tests/flow/CoreRun.h"
 
 namespace briquo::test {
@@ -173,6 +172,22 @@ TEST(Title, OnlyTheStartButtonAloneStartsAGame) {
         EXPECT_EQ(run.view.titleOverlay, !c.starts) << "mask " << c.mask;
         EXPECT_EQ(run.core.state().points, c.starts ? 0 : 321) << "mask " << c.mask;
     }
+}
+
+TEST(Title, TheStartButtonWithADirectionStartsOnceTheDirectionIsReleased) {
+    ScriptedRun run;
+    run.core.scheduler().disable(Phase::start);
+    run.core.scheduler().enable(Phase::title);
+    run.random.push(std::vector<float>(4, 0.5f));
+    std::vector<std::string> phasesAfter;
+    const int masks[] = {input::inButton1 | input::inLeft, input::inButton1 | input::inRight,
+                         input::inButton1};
+    for (int mask : masks) {
+        run.input.mask = static_cast<std::int16_t>(mask);
+        run.step();
+        phasesAfter.push_back(run.phases());
+    }
+    EXPECT_EQ(phasesAfter, (std::vector<std::string>{"title", "title", "net"}));
 }
 
 TEST(Title, ANewGameResetsTheCountersAndKeepsTheLatchAndTheLastRowCount) {

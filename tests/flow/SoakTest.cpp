@@ -196,43 +196,33 @@ class RandomPlayer {
     int failedSteps = 0;
 };
 
-std::string at(int index) {
-    return " at " + std::to_string(index % kBoardCols) + "," + std::to_string(index / kBoardCols);
+std::string at(int col, int row) {
+    return " at " + std::to_string(col) + "," + std::to_string(row);
 }
 
-// Checks the game after every tick. Run a million times and more, also under the sanitizers, so
-// it works on the raw cells and on a bit set of the enabled phases.
+// Checks the game after every tick.
 class SoakCheck {
   public:
     SoakCheck() {
-        for (int row = 0; row < kBoardRows; ++row) {
-            for (int col = 0; col < kBoardCols; ++col) {
-                if (col < kWellLeft || col > kWellRight || row >= kFloorRow) {
-                    outside_.push_back({row * kBoardCols + col, resetCellCode(col, row)});
-                }
-            }
-        }
         for (int bits = 0; bits < 1 << kPhaseCount; ++bits) {
             allowed_[bits] = kLoopStates.contains(namesOf(bits));
         }
     }
 
-    // What is wrong with the game, or "" when all is well.
+    // What is wrong with the game, or "" when all is well. Before the first game over the board
+    // is all Empty; afterwards the walls stand and the margins stay Empty.
     std::string violation(const CoreRun<>& run, bool boardWasReset) const {
         const GameState& s = run.core.state();
-        // Raw pointers: an unoptimised build would call a function for every cell read.
-        const std::int16_t* cells = s.board.cells.data();
-        for (int i = 0; i < kBoardCols * kBoardRows; ++i) {
-            if (cells[i] < 0 || cells[i] >= cell::kCodeCount) {
-                return "cell code " + std::to_string(cells[i]) + at(i);
-            }
-        }
-        const OutsideCell* outside = outside_.data();
-        for (std::size_t i = 0; i < outside_.size(); ++i) {
-            const OutsideCell& c = outside[i];
-            const std::int16_t expected = boardWasReset ? c.code : cell::Empty;
-            if (cells[c.index] != expected) {
-                return "a wall or a margin cell holds " + std::to_string(cells[c.index]) + at(c.index);
+        for (int row = 0; row < kBoardRows; ++row) {
+            for (int col = 0; col < kBoardCols; ++col) {
+                const std::int16_t code = s.board(col, row);
+                if (code < 0 || code >= cell::kCodeCount) {
+                    return "cell code " + std::to_string(code) + at(col, row);
+                }
+                const bool inWell = col >= kWellLeft && col <= kWellRight && row < kFloorRow;
+                if (!inWell && code != (boardWasReset ? resetCellCode(col, row) : cell::Empty)) {
+                    return "a wall or a margin cell holds " + std::to_string(code) + at(col, row);
+                }
             }
         }
         for (int y = 0; y < 5; ++y) {
@@ -240,9 +230,8 @@ class SoakCheck {
                 const int col = s.pieceCol + x;
                 const int row = s.pieceRow + y;
                 const bool inWell = col >= kWellLeft && col <= kWellRight && row >= 0 && row < kFloorRow;
-                if (s.piece.cells.data()[y * 5 + x] != cell::Empty && !inWell) {
-                    return "a piece cell lies outside the well at " + std::to_string(col) + "," +
-                           std::to_string(row);
+                if (s.piece(x, y) != cell::Empty && !inWell) {
+                    return "a piece cell lies outside the well" + at(col, row);
                 }
             }
         }
@@ -261,11 +250,6 @@ class SoakCheck {
     }
 
   private:
-    struct OutsideCell {
-        int index;
-        std::int16_t code;
-    };
-
     static std::string namesOf(int bits) {
         std::string names;
         for (int i = 0; i < kPhaseCount; ++i) {
@@ -276,8 +260,7 @@ class SoakCheck {
         return names;
     }
 
-    std::vector<OutsideCell> outside_;
-    std::array<bool, 1 << kPhaseCount> allowed_{};
+    std::array<bool, 1 << kPhaseCount> allowed_{};  // by the bit set of the enabled phases
 };
 
 TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
@@ -362,11 +345,12 @@ TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
     EXPECT_LT(gameTicks, kMaxTicksPerGame) << "a game that never ends";
     EXPECT_EQ(games, kGames);
     std::printf(
-        "soak: %d games, %lld ticks, longest game %lld ticks (%.1f s of play), %lld rows wiped, "
+        "soak: %d games, %lld ticks (%lld a game), longest game %lld ticks (%.1f s of play), %lld rows "
+        "wiped, "
         "top level %d, %d ranking entries\n",
-        games, static_cast<long long>(ticks), static_cast<long long>(longestGameTicks),
-        static_cast<double>(longestGameMs) / 1000.0, static_cast<long long>(rowsWiped), topLevel,
-        rankEntries);
+        games, static_cast<long long>(ticks), static_cast<long long>(ticks / std::max(games, 1)),
+        static_cast<long long>(longestGameTicks), static_cast<double>(longestGameMs) / 1000.0,
+        static_cast<long long>(rowsWiped), topLevel, rankEntries);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/NumberText.h"
 #include "tests/flow/CoreRun.h"
 #include "tests/support/Wells.h"
 
