@@ -76,6 +76,10 @@ class RandomPlayer {
             lastCol = s.pieceCol;
             return s.pieceCol < targetCol ? inRight : inLeft;
         }
+        // Now and then a turn in the tick that lands the piece: it stays pending across the spawn.
+        if (restsOnStack(s) && percent() < 10) {
+            return inDown | inButton1;
+        }
         return inDown;
     }
 
@@ -102,6 +106,9 @@ class RandomPlayer {
     }
 
     void plan(const GameState& s) {
+        // Lets go of everything first: a turn from the last landing may have left the latch set.
+        held = 0;
+        holdTicks = 1;
         lastCol = -1;
         failedSteps = 0;
         if (percent() < 3) {
@@ -235,10 +242,7 @@ class SoakCheck {
                 }
             }
         }
-        int bits = 0;
-        for (int i = 0; i < kPhaseCount; ++i) {
-            bits |= run.core.scheduler().isEnabled(static_cast<Phase>(i)) ? 1 << i : 0;
-        }
+        const int bits = phaseBits(run);
         if (!allowed_[bits]) {
             return "the phases \"" + namesOf(bits) + "\" are no state of the game loop";
         }
@@ -249,7 +253,16 @@ class SoakCheck {
         return "";
     }
 
-  private:
+    // The enabled phases as a bit set, bit i for the phase of tick order i.
+    static int phaseBits(const CoreRun<>& run) {
+        int bits = 0;
+        for (int i = 0; i < kPhaseCount; ++i) {
+            bits |= run.core.scheduler().isEnabled(static_cast<Phase>(i)) ? 1 << i : 0;
+        }
+        return bits;
+    }
+
+    // The enabled phases by name, in tick order: "net kaiten".
     static std::string namesOf(int bits) {
         std::string names;
         for (int i = 0; i < kPhaseCount; ++i) {
@@ -260,6 +273,7 @@ class SoakCheck {
         return names;
     }
 
+  private:
     std::array<bool, 1 << kPhaseCount> allowed_{};  // by the bit set of the enabled phases
 };
 
@@ -282,6 +296,7 @@ TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
     bool boardWasReset = false;
     bool newPiece = false;
     std::string fault;
+    std::array<bool, 1 << kPhaseCount> statesSeen{};
 
     run.core.onTick = [&](Phase phase, std::int64_t ms) {
         if (fault.empty()) {
@@ -291,6 +306,7 @@ TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
                          " tick)";
             }
         }
+        statesSeen[SoakCheck::phaseBits(run)] = true;
         ++ticks;
         ++gameTicks;
         GameState& s = run.core.state();
@@ -330,6 +346,7 @@ TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
 
     while (games < kGames && fault.empty() && gameTicks < kMaxTicksPerGame) {
         if (run.core.namePromptOpen()) {
+            statesSeen[SoakCheck::phaseBits(run)] = true;
             fault = check.violation(run, boardWasReset);
             ++rankEntries;
             run.core.confirmRankEntry(player.name());
@@ -351,6 +368,13 @@ TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
         games, static_cast<long long>(ticks), static_cast<long long>(ticks / std::max(games, 1)),
         static_cast<long long>(longestGameTicks), static_cast<double>(longestGameMs) / 1000.0,
         static_cast<long long>(rowsWiped), topLevel, rankEntries);
+    std::printf("soak: sets of enabled phases seen:");
+    for (int bits = 0; bits < 1 << kPhaseCount; ++bits) {
+        if (statesSeen[bits]) {
+            std::printf(" \"%s\"", SoakCheck::namesOf(bits).c_str());
+        }
+    }
+    std::printf("\n");
 }
 
 }  // namespace
