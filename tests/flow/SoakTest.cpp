@@ -211,6 +211,7 @@ std::string at(int col, int row) {
 class SoakCheck {
   public:
     SoakCheck() {
+        resetBoard(reset_);
         for (int bits = 0; bits < 1 << kPhaseCount; ++bits) {
             allowed_[bits] = kLoopStates.contains(namesOf(bits));
         }
@@ -227,7 +228,7 @@ class SoakCheck {
                     return "cell code " + std::to_string(code) + at(col, row);
                 }
                 const bool inWell = col >= kWellLeft && col <= kWellRight && row < kFloorRow;
-                if (!inWell && code != (boardWasReset ? resetCellCode(col, row) : cell::Empty)) {
+                if (!inWell && code != (boardWasReset ? reset_(col, row) : cell::Empty)) {
                     return "a wall or a margin cell holds " + std::to_string(code) + at(col, row);
                 }
             }
@@ -274,6 +275,7 @@ class SoakCheck {
     }
 
   private:
+    Board reset_;                                   // the walled well of every game over
     std::array<bool, 1 << kPhaseCount> allowed_{};  // by the bit set of the enabled phases
 };
 
