@@ -210,12 +210,15 @@ TEST_F(HelpWindowTest, HelpOnTwiceGivesOneCardAndHelpOffWithoutOneDoesNothing) {
     EXPECT_EQ(openHelpWindows(), 1) << "HELPON right after HELPOFF opens a new card";
 }
 
-TEST_F(HelpWindowTest, OnlyTheMainWindowCanCloseTheCard) {
+TEST_F(HelpWindowTest, OnlyTheMainWindowCanCloseOrHideTheCard) {
     side.hel_Click();
     QPointer<HelpWindow> help = side.help();
     help->close();
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(openHelpWindows(), 1);
+
+    help->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(waitUntil([&] { return !help->isMinimized(); }));
 }
 
 TEST_F(HelpWindowTest, FollowsTheMainWindowsRightEdgeEvenOffTheScreen) {

@@ -202,6 +202,17 @@ TEST_F(RankingDialogTest, ClosingItFromTheDesktopCountsAsOkWithTheTypedText) {
     EXPECT_TRUE(dialogGone());
 }
 
+TEST_F(RankingDialogTest, AMinimisedDialogComesBackUnlessTheMainWindowWentDownToo) {
+    finishGame(450);
+    dialog->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(waitUntil([&] { return !dialog->isMinimized(); }));
+
+    mainWindow.setWindowState(Qt::WindowMinimized);
+    dialog->setWindowState(Qt::WindowMinimized);
+    QTest::qWait(20);
+    EXPECT_TRUE(dialog->isMinimized());
+}
+
 TEST_F(RankingDialogTest, TheMainWindowClosingItMakesNoEntry) {
     finishGame(450);
     QTest::keyClicks(dialog->Text1(), QStringLiteral("gone"));

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "ui/qt/DialogFont.h"
+#include "ui/qt/KeepUnminimised.h"
 
 namespace briquo {
 
@@ -105,7 +106,11 @@ HelpPicture* HelpWindow::addImage(const QPixmap& picture, int left, int top) {
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {
-    hlp_.start();
+    if (!loaded_) {
+        loaded_ = true;
+        keepUnminimised(this, mainWindow_);
+        hlp_.start();
+    }
     QWidget::showEvent(event);
 }
 

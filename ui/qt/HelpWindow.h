@@ -58,7 +58,8 @@ class HelpWindow : public QWidget {
 
     QPointer<QWidget> mainWindow_;
     QTimer hlp_;
-    bool closing_ = false;
+    bool loaded_ = false;
+    bool closing_ = false;  // asked by the main window; any other close is refused
 };
 
 }  // namespace briquo

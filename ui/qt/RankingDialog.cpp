@@ -11,6 +11,7 @@
 
 #include "rules/NumberText.h"
 #include "ui/qt/DialogFont.h"
+#include "ui/qt/KeepUnminimised.h"
 
 namespace briquo {
 
@@ -68,6 +69,7 @@ void RankingDialog::showEvent(QShowEvent* event) {
 }
 
 void RankingDialog::Form_Load() {
+    keepUnminimised(this, mainWindow_);
     if (mainWindow_ == nullptr) {
         return;
     }
