@@ -70,13 +70,25 @@ has_window() {
     [ -n "$(window_named "$1")" ]
 }
 
+no_window() {
+    ! has_window "$1"
+}
+
+game_ended() {
+    ! kill -0 "$game_pid" 2>/dev/null
+}
+
+entry_dialog_open() {
+    has_window " 1th RANK IN !!" || has_window " 3th RANK IN !!"
+}
+
 wait_window() {
     wait_for 100 has_window "$1" || fail "no window \"$1\""
     window_named "$1"
 }
 
 wait_no_window() {
-    wait_for 50 eval '! has_window "$1"' || fail "window \"$1\" is still open"
+    wait_for 50 no_window "$1" || fail "window \"$1\" is still open"
 }
 
 wm_running() {
@@ -149,7 +161,9 @@ write_low_scores() {
 enter_name() {
     local dialog=$1 name=$2
     xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-    xdotool type --delay 40 "$name"
+    # Letters outside the keyboard map are typed through a remapped key; Qt needs a moment to see
+    # each new map.
+    xdotool type --delay 250 "$name"
     xdotool key Tab
     sleep 0.2
     xdotool key space
@@ -181,7 +195,7 @@ scenario_ranking() {
     sleep 0.3
     xdotool keyup space
     xdotool keydown Down
-    wait_for 900 eval 'has_window " 1th RANK IN !!" || has_window " 3th RANK IN !!"' ||
+    wait_for 900 entry_dialog_open ||
         fail "the game did not end with an entry"
     xdotool keyup Down
     local slot=2
@@ -200,7 +214,7 @@ scenario_ranking() {
     # Closing the game writes the table.
     xdotool windowactivate --sync "$main" 2>/dev/null || true
     xdotool key alt+F4
-    wait_for 100 eval '! kill -0 "$game_pid"' || fail "the game did not close"
+    wait_for 100 game_ended || fail "the game did not close"
     local expected=(aa Hanako bb cc dd ee)
     expected=("${expected[@]:0:slot}" "やまだ" "${expected[@]:slot:5-slot}" s6 s7 s8 s9 s10)
     mapfile -t names < <(score_names "$work/scoredata")

@@ -13,12 +13,17 @@ namespace briquo {
 // Watched on the native window, whose signal reaches a disabled widget too. Call it once the
 // window exists.
 inline void keepUnminimised(QWidget* window, QWidget* mainWindow) {
-    QObject::connect(window->windowHandle(), &QWindow::windowStateChanged, window,
-                     [window, main = QPointer<QWidget>(mainWindow)](Qt::WindowState state) {
-                         if (state == Qt::WindowMinimized && (main == nullptr || !main->isMinimized())) {
-                             QTimer::singleShot(0, window, [window] { window->showNormal(); });
-                         }
-                     });
+    const auto minimisedAlone = [window, main = QPointer<QWidget>(mainWindow)] {
+        return window->isMinimized() && (main == nullptr || !main->isMinimized());
+    };
+    QObject::connect(window->windowHandle(), &QWindow::windowStateChanged, window, [window, minimisedAlone] {
+        // Restored once the window manager has finished minimising it.
+        QTimer::singleShot(0, window, [window, minimisedAlone] {
+            if (minimisedAlone()) {
+                window->showNormal();
+            }
+        });
+    });
 }
 
 }  // namespace briquo
