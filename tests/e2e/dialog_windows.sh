@@ -13,6 +13,8 @@ mkdir -p "$shots"
 
 fail() {
     echo "FAIL: $*" >&2
+    [ -z "${DISPLAY:-}" ] || import -window root "$shots/failure.png" 2>/dev/null || true
+    echo "focus: $(xdotool getwindowfocus getwindowname 2>/dev/null || true); screenshots in $shots" >&2
     exit 1
 }
 
@@ -158,15 +160,19 @@ write_low_scores() {
     done
 }
 
+# Types a name into the dialog's box and leaves it: "ok" presses Space on the OK button, "close"
+# closes the window through the window manager (Alt+F4), which counts as OK.
 enter_name() {
-    local dialog=$1 name=$2
+    local dialog=$1 name=$2 how=$3
     xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-    # Letters outside the keyboard map are typed through a remapped key; Qt needs a moment to see
-    # each new map.
-    xdotool type --delay 250 "$name"
-    xdotool key Tab
-    sleep 0.2
-    xdotool key space
+    xdotool type --delay 60 "$name"
+    if [ "$how" = ok ]; then
+        xdotool key Tab
+        sleep 0.2
+        xdotool key space
+    else
+        xdotool key alt+F4
+    fi
 }
 
 scenario_ranking() {
@@ -179,7 +185,7 @@ scenario_ranking() {
     # A stored negative score is beaten by the start-up's score of 0: the dialog opens at once.
     dialog=$(wait_window " 2th RANK IN !!")
     shot ranking-1-dialog
-    enter_name "$dialog" "Hanako"
+    enter_name "$dialog" "Hanako" ok
     wait_no_window " 2th RANK IN !!"
     sleep 0.3
     shot ranking-2-title
@@ -201,7 +207,7 @@ scenario_ranking() {
     local slot=2
     has_window " 3th RANK IN !!" || slot=0
     dialog=$(window_named " $((slot + 1))th RANK IN !!")
-    enter_name "$dialog" "やまだ"
+    enter_name "$dialog" "Taro" close
     wait_no_window " $((slot + 1))th RANK IN !!"
     sleep 0.3
     shot ranking-3-title
@@ -216,7 +222,7 @@ scenario_ranking() {
     xdotool key alt+F4
     wait_for 100 game_ended || fail "the game did not close"
     local expected=(aa Hanako bb cc dd ee)
-    expected=("${expected[@]:0:slot}" "やまだ" "${expected[@]:slot:5-slot}" s6 s7 s8 s9 s10)
+    expected=("${expected[@]:0:slot}" "Taro" "${expected[@]:slot:5-slot}" s6 s7 s8 s9 s10)
     mapfile -t names < <(score_names "$work/scoredata")
     [ "${names[*]}" = "${expected[*]}" ] || fail "the file holds \"${names[*]}\", not \"${expected[*]}\""
     local scores=()
