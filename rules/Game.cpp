@@ -8,8 +8,8 @@ Game::Game(BoardView& view, Phases& phases, InputSource& input, RandomSource& ra
 void Game::paintPiece(bool erase) {
     forEachCell(state.piece, [&](int x, int y) {
         const std::int16_t code = erase ? cell::Empty : state.piece(x, y);
-        view_.paintCell(static_cast<std::int16_t>(state.pieceCol + x), static_cast<std::int16_t>(state.pieceRow + y),
-                        code);
+        view_.paintCell(static_cast<std::int16_t>(state.pieceCol + x),
+                        static_cast<std::int16_t>(state.pieceRow + y), code);
     });
 }
 

@@ -30,9 +30,9 @@ using Board = Grid<kBoardCols, kBoardRows>;
 
 // The whole state of one program run. Everything is 16-bit signed, as the score file stores it.
 struct GameState {
-    Board board;          // the well, its walls and the hidden margins, board(col, row)
-    PieceBox piece;       // the falling piece; only its non-Empty cells are the piece
-    PieceBox turned;      // scratch for a turn, meaningful only inside a rotation tick
+    Board board;                    // the well, its walls and the hidden margins, board(col, row)
+    PieceBox piece;                 // the falling piece; only its non-Empty cells are the piece
+    PieceBox turned;                // scratch for a turn, meaningful only inside a rotation tick
     std::int16_t pieceCol = 0;      // board column of the piece box's left column
     std::int16_t pieceRow = 0;      // board row of the piece box's top row
     std::int16_t nextKind = 0;      // kind shown in the preview, dealt at the next spawn
@@ -41,12 +41,12 @@ struct GameState {
     std::int16_t rotateLatch = 0;   // 1 after a turn request, until a tick sees no input at all
     std::int16_t landed = 0;        // 1 only inside a main tick, between the down test and the merge
     std::int16_t levelNo = 0;
-    std::int16_t linesTotal = 0;    // rows wiped in this game
-    std::int16_t linesLast = 0;     // rows wiped by the latest landing that wiped any
-    std::int16_t orbsCleared = 0;   // Orbs in the rows wiped by the latest landing
-    std::int16_t rowFill = 0;       // scratch of the row scan
-    std::int16_t rowOrbs = 0;       // scratch of the row scan
-    std::int16_t rowHasSword = 0;   // scratch of the row scan
+    std::int16_t linesTotal = 0;   // rows wiped in this game
+    std::int16_t linesLast = 0;    // rows wiped by the latest landing that wiped any
+    std::int16_t orbsCleared = 0;  // Orbs in the rows wiped by the latest landing
+    std::int16_t rowFill = 0;      // scratch of the row scan
+    std::int16_t rowOrbs = 0;      // scratch of the row scan
+    std::int16_t rowHasSword = 0;  // scratch of the row scan
     std::int16_t hiScore = 0;
     // Program-wide beside the ranking, since the ranking entry reads them.
     std::int16_t points = 0;
@@ -62,7 +62,7 @@ enum class Panel { score, hiscore, lines, llc, level };
 
 // Everything the rules change on the screen goes through these eight operations.
 class BoardView {
-public:
+  public:
     virtual ~BoardView() = default;
     // Board cell (col, row) shows the tile of code; the board itself is not changed.
     virtual void paintCell(std::int16_t col, std::int16_t row, std::int16_t code) = 0;
@@ -83,7 +83,7 @@ public:
 // The rules of the falling piece, from the fall tick to the next spawn. It owns the state and the
 // catalogue; the view, the phase switches, the input and the random source are the caller's.
 class Game {
-public:
+  public:
     Game(BoardView& view, Phases& phases, InputSource& input, RandomSource& random);
 
     GameState state;
@@ -104,7 +104,7 @@ public:
     InputSource& input() { return input_; }
     RandomSource& random() { return random_; }
 
-private:
+  private:
     // Calls f(x, y) for every non-Empty cell of box, rows top to bottom, cells left to right.
     template <typename F>
     static void forEachCell(const PieceBox& box, F&& f);

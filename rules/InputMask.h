@@ -19,7 +19,7 @@ inline constexpr std::int16_t inButton4 = 128;
 
 // Where a tick reads the player's input: once per tick of the main and title phases.
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     virtual std::int16_t readInput() = 0;
 };

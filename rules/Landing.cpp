@@ -71,7 +71,8 @@ void Game::resolveLanding() {
 
     for (int row = 0; row < kFloorRow; ++row) {
         for (int col = kWellLeft; col <= kWellRight; ++col) {
-            view_.paintCell(static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), s.board(col, row));
+            view_.paintCell(static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
+                            s.board(col, row));
         }
     }
 

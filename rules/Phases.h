@@ -11,7 +11,7 @@ inline constexpr int kPhaseCount = 5;
 
 // The on/off switches of the phases, as the handlers see them.
 class Phases {
-public:
+  public:
     virtual ~Phases() = default;
     virtual void enable(Phase phase) = 0;
     virtual void disable(Phase phase) = 0;

@@ -6,7 +6,7 @@ namespace briquo {
 
 // The game's one pseudo-random sequence. Values are uniform in [0, 1).
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual float nextRandom() = 0;
 };
@@ -15,10 +15,10 @@ public:
 // same pieces for the same number of values consumed before. The top 24 bits of each output make
 // the value, so it is an exact float k / 2^24 and never reaches 1.
 class GameRandom : public RandomSource {
-public:
+  public:
     float nextRandom() override;
 
-private:
+  private:
     std::uint64_t state_ = 0x853c49e6748fea9bULL;  // PCG32's published default state
 };
 

@@ -11,7 +11,7 @@ using PieceBox = Grid<5, 5>;  // a piece in its 5×5 box; box cell (2, 2) is the
 
 // Every piece the game can deal: 31 kinds, 16 of them defined, the rest all Empty and never dealt.
 class ShapeCatalogue {
-public:
+  public:
     static constexpr int kKindCount = 31;
 
     // Stores the sixteen defined kinds; the others stay all Empty.
@@ -20,7 +20,7 @@ public:
     std::int16_t operator()(int kind, int x, int y) const { return kinds_[kind](x, y); }
     const PieceBox& kind(int kind) const { return kinds_[kind]; }
 
-private:
+  private:
     std::array<PieceBox, kKindCount> kinds_{};
 };
 

@@ -6,7 +6,10 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "tests/dialog/QtTestApp.h"
+#include <QTest>
+
+#include "tests/dialog/DialogTestSupport.h"
+#include "ui/qt/Controls.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/SideWindows.h"
 
@@ -24,7 +27,7 @@ QPixmap gradientTile(int blue) {
     return QPixmap::fromImage(tile);
 }
 
-class HelpWindowTest : public QtTest {
+class HelpWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         mainWindow.setFixedSize(495, 447);
@@ -90,7 +93,7 @@ TEST_F(HelpWindowTest, ShowsTheHelpCardAsDesigned) {
         EXPECT_EQ(label->font().pixelSize(), t.pixelSize) << t.name;
         EXPECT_TRUE(label->font().bold()) << t.name;
     }
-    auto* frame1 = help->findChild<QFrame*>(QStringLiteral("Frame1"));
+    auto* frame1 = help->findChild<QWidget*>(QStringLiteral("Frame1"));
     ASSERT_NE(frame1, nullptr);
     EXPECT_EQ(frame1->geometry(), QRect(24, 320, 121, 41));
     EXPECT_EQ(help->findChild<QLabel*>(QStringLiteral("Label6"))->parentWidget(), frame1);
@@ -168,10 +171,9 @@ TEST_F(HelpWindowTest, ArrowKeysPointTheWayTheirLabelsSay) {
         {"Image3", {136, 256}, {1, 0}},
     };
     for (const Key& key : keys) {
-        auto* image = side.help()->findChild<HelpPicture*>(QString::fromLatin1(key.image));
+        auto* image = side.help()->findChild<PictureBox*>(QString::fromLatin1(key.image));
         ASSERT_NE(image, nullptr) << key.image;
         EXPECT_EQ(image->geometry(), QRect(key.place, QSize(32, 32))) << key.image;
-        EXPECT_EQ(image->picture().size(), QSize(32, 32)) << key.image;
 
         const QImage shown = card.copy(QRect(key.place, QSize(32, 32)));
         EXPECT_EQ(shown.pixelColor(15, 15), QColor(192, 192, 192)) << key.image << ": a grey cap";
@@ -218,7 +220,7 @@ TEST_F(HelpWindowTest, OnlyTheMainWindowCanCloseOrHideTheCard) {
     EXPECT_EQ(openHelpWindows(), 1);
 
     help->setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(waitUntil([&] { return !help->isMinimized(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !help->isMinimized(); }, 1000));
 }
 
 TEST_F(HelpWindowTest, FollowsTheMainWindowsRightEdgeEvenOffTheScreen) {
@@ -226,14 +228,14 @@ TEST_F(HelpWindowTest, FollowsTheMainWindowsRightEdgeEvenOffTheScreen) {
     HelpWindow* help = side.help();
     EXPECT_EQ(help->hlp().interval(), 33);
     EXPECT_TRUE(help->hlp().isActive());
-    ASSERT_TRUE(waitUntil([&] { return help->pos() == dockedPlace(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help->pos() == dockedPlace(); }, 1000));
 
     const QRect screen = mainWindow.screen()->geometry();
     for (const QPoint place :
          {QPoint(200, 90), QPoint(screen.right() - 100, 10), QPoint(screen.right() + 50, 0)}) {
         mainWindow.move(place);
         ASSERT_EQ(mainWindow.pos(), place);
-        EXPECT_TRUE(waitUntil([&] { return help->pos() == dockedPlace(); }, 300)) << place.x();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return help->pos() == dockedPlace(); }, 300)) << place.x();
         EXPECT_EQ(help->pos().y(), mainWindow.frameGeometry().y());
     }
 }
@@ -248,7 +250,7 @@ TEST_F(HelpWindowTest, ACardOpenWhileTheNameIsAskedStaysDockedAndTheMainWindowsC
     ASSERT_NE(side.dialog(), nullptr);
     EXPECT_FALSE(mainWindow.isEnabled());
     mainWindow.move(120, 60);
-    EXPECT_TRUE(waitUntil([&] { return side.help()->pos() == dockedPlace(); }, 300));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return side.help()->pos() == dockedPlace(); }, 300));
 
     QPointer<HelpWindow> help = side.help();
     QPointer<RankingDialog> dialog = side.dialog();

@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <QTest>
 #include "rules/Random.h"
-#include "tests/dialog/QtTestApp.h"
+
+#include "tests/dialog/DialogTestSupport.h"
 #include "tests/support/RecordingView.h"
 #include "ui/flow/GameCore.h"
 #include "ui/flow/ManualClock.h"
@@ -18,7 +20,7 @@ namespace {
 
 // A finished game whose score has just found its slot: the game core with every phase off, the
 // prompt opened, and a plain window standing in for the main window.
-class RankingDialogTest : public QtTest {
+class RankingDialogTest : public ::testing::Test {
   protected:
     // Ranks 0 to 4 score 500, 400, 300, 200, 100; slots 5 to 10 hold entries the game never touches.
     static RankingTable table() {
@@ -205,7 +207,7 @@ TEST_F(RankingDialogTest, ClosingItFromTheDesktopCountsAsOkWithTheTypedText) {
 TEST_F(RankingDialogTest, AMinimisedDialogComesBackUnlessTheMainWindowWentDownToo) {
     finishGame(450);
     dialog->setWindowState(Qt::WindowMinimized);
-    EXPECT_TRUE(waitUntil([&] { return !dialog->isMinimized(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isMinimized(); }, 1000));
 
     mainWindow.setWindowState(Qt::WindowMinimized);
     dialog->setWindowState(Qt::WindowMinimized);

@@ -29,38 +29,31 @@ wait_for() {
     return 1
 }
 
-pids=()
+source "$(dirname "$0")/x_session.sh"
+
 work=""
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    pids=()
-    [ -z "$work" ] || [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
+    stop_x_session
+    x_session_pids=()
+    if [ -n "$work" ] && [ -z "${KEEP_WORK:-}" ]; then
+        rm -rf "$work"
+    fi
+    work=""
 }
-trap cleanup EXIT
 
-# A fresh X server on a display it picks itself, its window manager and a copy of the game.
+# A fresh X server with its window manager, and a copy of the game in a folder of its own.
 start_desktop() {
+    start_x_session
+    trap cleanup EXIT
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY  # the program asks for X11 itself
     work=$(mktemp -d)
     cp "$game_binary" "$work/briquo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$work/display")"
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    wait_for 100 wm_running || fail "openbox did not start"
 }
 
 start_game() {
     (cd "$work" && exec ./briquo >"$work/briquo.log" 2>&1) &
     game_pid=$!
-    pids+=("$game_pid")
+    x_session_pids+=("$game_pid")
 }
 
 # The visible top-level window whose caption is exactly $1.
@@ -91,10 +84,6 @@ wait_window() {
 
 wait_no_window() {
     wait_for 50 no_window "$1" || fail "window \"$1\" is still open"
-}
-
-wm_running() {
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
 # The outer frame of a window as "left top right bottom": its client area widened by the frame

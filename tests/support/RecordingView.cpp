@@ -33,7 +33,8 @@ void RecordingView::paintCell(std::int16_t col, std::int16_t row, std::int16_t c
 void RecordingView::paintPreviewCell(std::int16_t x, std::int16_t y, std::int16_t code) {
     preview(x, y) = code;
     if (keepCalls) {
-        record("paintPreviewCell " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(code));
+        record("paintPreviewCell " + std::to_string(x) + " " + std::to_string(y) + " " +
+               std::to_string(code));
     }
 }
 

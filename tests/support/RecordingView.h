@@ -14,7 +14,7 @@ namespace briquo::test {
 
 // A board view that remembers what the screen shows and every call made, in order.
 class RecordingView : public BoardView {
-public:
+  public:
     void paintCell(std::int16_t col, std::int16_t row, std::int16_t code) override;
     void paintPreviewCell(std::int16_t x, std::int16_t y, std::int16_t code) override;
     void setPanelText(Panel panel, const std::string& text) override;
@@ -46,7 +46,7 @@ public:
     // The recorded calls whose text starts with prefix.
     std::vector<std::string> callsStartingWith(const std::string& prefix) const;
 
-private:
+  private:
     void record(std::string call) {
         if (keepCalls) {
             calls.push_back(std::move(call));
@@ -56,7 +56,7 @@ private:
 
 // Input from a test: the mask returned by every readInput until the test sets another.
 class ScriptedInput : public InputSource {
-public:
+  public:
     std::int16_t readInput() override {
         ++reads;
         return mask;
@@ -67,21 +67,21 @@ public:
 
 // Random values from a list, then a failure: a test that takes more values than it scripted fails.
 class ScriptedRandom : public RandomSource {
-public:
+  public:
     explicit ScriptedRandom(std::vector<float> values = {}) : values_(std::move(values)) {}
     float nextRandom() override;
     void push(std::vector<float> values) { values_.insert(values_.end(), values.begin(), values.end()); }
     std::size_t consumed() const { return next_; }
     std::size_t left() const { return values_.size() - next_; }
 
-private:
+  private:
     std::vector<float> values_;
     std::size_t next_ = 0;
 };
 
 // A phase switchboard that only records: for rules tested without the scheduler.
 class RecordingPhases : public Phases {
-public:
+  public:
     void enable(Phase phase) override {
         on[static_cast<int>(phase)] = true;
         log.push_back("+" + name(phase));
@@ -99,7 +99,7 @@ public:
 
 // A name prompt that counts its openings.
 class RecordingPrompt : public NamePrompt {
-public:
+  public:
     void openNamePrompt() override { ++opened; }
     int opened = 0;
 };

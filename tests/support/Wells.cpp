@@ -25,7 +25,7 @@ std::int16_t codeOf(char c) {
 }
 
 char charOf(std::int16_t code) {
-    static const char kChars[] = ".12345678WOS";
+    static const char kChars[] = ".#2345678WOS";
     return code >= 0 && code < cell::kCodeCount ? kChars[code] : '?';
 }
 
@@ -78,7 +78,9 @@ std::vector<std::string> boxRows(const PieceBox& box) {
     return rows;
 }
 
-std::string fullRow() { return std::string(kWellWidth, '#'); }
+std::string fullRow() {
+    return std::string(kWellWidth, '#');
+}
 
 std::string rowWithGap(int gap) {
     std::string row = fullRow();

@@ -8,7 +8,8 @@
 namespace briquo::test {
 
 // Wells and pieces drawn as text, one character a cell:
-// '.' Empty, '1' to '8' colours, '#' colour 1, 'O' Orb, 'S' Sword, 'W' Wall.
+// '.' Empty, '1' to '8' colours, '#' colour 1 (and how colour 1 is written back), 'O' Orb, 'S' Sword,
+// 'W' Wall.
 std::int16_t codeOf(char c);
 char charOf(std::int16_t code);
 

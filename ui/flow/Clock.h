@@ -7,20 +7,21 @@ namespace briquo {
 
 // Game time in milliseconds. The scheduler reads it; nothing in the core reads the wall clock.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t nowMs() const = 0;
 };
 
 // The real clock: milliseconds of the steady clock since this object was made.
 class SteadyClock : public Clock {
-public:
+  public:
     std::int64_t nowMs() const override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - origin_)
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                     origin_)
             .count();
     }
 
-private:
+  private:
     std::chrono::steady_clock::time_point origin_ = std::chrono::steady_clock::now();
 };
 

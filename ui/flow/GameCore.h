@@ -17,8 +17,9 @@ namespace briquo {
 // implements the board view and the name prompt, supplies the input and the clock, and calls
 // runDue() whenever nextDueMs() has come.
 class GameCore {
-public:
-    GameCore(BoardView& view, InputSource& input, NamePrompt& prompt, const Clock& clock, RandomSource& random);
+  public:
+    GameCore(BoardView& view, InputSource& input, NamePrompt& prompt, const Clock& clock,
+             RandomSource& random);
 
     // What the main window does while it opens, after it has read the score file: the ranking is
     // taken, the high score comes from its top slot, the panels show their first values and the
@@ -53,7 +54,7 @@ public:
     // Called before each phase tick, with the phase and the clock's time: for logs and the replay tool.
     std::function<void(Phase, std::int64_t)> onTick;
 
-private:
+  private:
     // Counts the values the game takes from its random source.
     struct CountingRandom : RandomSource {
         explicit CountingRandom(RandomSource& source) : inner(source) {}

@@ -19,7 +19,8 @@ void GameCore::start_Timer() {
     for (int row = 0; row < kBoardRows; ++row) {
         for (int col = 0; col < kBoardCols; ++col) {
             s.board(col, row) = resetCellCode(col, row);
-            view_.paintCell(static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), s.board(col, row));
+            view_.paintCell(static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
+                            s.board(col, row));
         }
     }
     view_.showTitleOverlay(true);

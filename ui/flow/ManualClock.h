@@ -8,12 +8,12 @@ namespace briquo {
 
 // A clock that moves only when told: for tests, the replay tool and benchmarks.
 class ManualClock : public Clock {
-public:
+  public:
     std::int64_t nowMs() const override { return now_; }
     void set(std::int64_t ms) { now_ = ms; }
     void advance(std::int64_t ms) { now_ += ms; }
 
-private:
+  private:
     std::int64_t now_ = 0;
 };
 

@@ -2,7 +2,9 @@
 
 namespace briquo {
 
-PhaseScheduler::PhaseScheduler(const Clock& clock) : clock_(clock) { enable(Phase::start); }
+PhaseScheduler::PhaseScheduler(const Clock& clock) : clock_(clock) {
+    enable(Phase::start);
+}
 
 void PhaseScheduler::enable(Phase phase) {
     Timer& t = timer(phase);
@@ -13,9 +15,13 @@ void PhaseScheduler::enable(Phase phase) {
     t.dueMs = clock_.nowMs() + kPeriodMs;
 }
 
-void PhaseScheduler::disable(Phase phase) { timer(phase).enabled = false; }
+void PhaseScheduler::disable(Phase phase) {
+    timer(phase).enabled = false;
+}
 
-bool PhaseScheduler::isEnabled(Phase phase) const { return timer(phase).enabled; }
+bool PhaseScheduler::isEnabled(Phase phase) const {
+    return timer(phase).enabled;
+}
 
 std::optional<std::int64_t> PhaseScheduler::nextDueMs() const {
     std::optional<std::int64_t> earliest;

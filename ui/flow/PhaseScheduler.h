@@ -19,7 +19,7 @@ namespace briquo {
 // - switches take effect at once.
 // Phases due at the same moment tick in the order of Phase: start, title, net, main, kaiten.
 class PhaseScheduler : public Phases {
-public:
+  public:
     static constexpr std::int64_t kPeriodMs = 45;
 
     // Only start is enabled, and its schedule begins now.
@@ -35,7 +35,7 @@ public:
     // The phase to tick now, already moved on to its next period past now; none when none is due.
     std::optional<Phase> takeDue();
 
-private:
+  private:
     struct Timer {
         bool enabled = false;
         std::int64_t dueMs = 0;

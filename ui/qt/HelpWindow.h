@@ -5,24 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class QFrame;
-class QLabel;
-
 namespace briquo {
-
-// A picture of the card, drawn as it is: a disabled label would grey it out, and the whole card
-// is disabled.
-class HelpPicture : public QWidget {
-  public:
-    HelpPicture(const QPixmap& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
-    const QPixmap& picture() const { return picture_; }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    QPixmap picture_;
-};
 
 // The help card beside the main window: the orb and the sword, the keys, in Japanese. It takes no
 // input at all, and every 33 ms it puts itself back against the main window's right edge, so it
@@ -52,10 +35,6 @@ class HelpWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QLabel* addLabel(const QString& text, int left, int top, int width, int height, double points,
-                     QWidget* parent);
-    HelpPicture* addImage(const QPixmap& picture, int left, int top);
-
     QPointer<QWidget> mainWindow_;
     QTimer hlp_;
     bool loaded_ = false;

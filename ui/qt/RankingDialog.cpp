@@ -10,7 +10,8 @@
 #include <QWindow>
 
 #include "rules/NumberText.h"
-#include "ui/qt/DialogFont.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/Fonts.h"
 #include "ui/qt/KeepUnminimised.h"
 
 namespace briquo {
@@ -34,22 +35,20 @@ RankingDialog::RankingDialog(QWidget* mainWindow, std::int16_t rankSlot, Confirm
     setPalette(black);
     setAutoFillBackground(true);
 
-    QPalette whiteText = label1_->palette();
-    whiteText.setColor(QPalette::WindowText, Qt::white);
-    label1_->setPalette(whiteText);
-    label1_->setFont(pGothicFont(12, true, true));
+    colourLabel(*label1_, Qt::white, Qt::black);
+    label1_->setFont(fonts::pGothic(16, true, true));
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label1_->setGeometry(24, 8, 113, 17);
 
     // No length limit while typing: the cut to six characters comes with OK, where it shows.
     text1_->setMaxLength(32767);
-    text1_->setFont(pGothicFont(15.75, true, true));
+    text1_->setFont(fonts::pGothic(21, true, true));
     text1_->setGeometry(8, 32, 137, 25);
 
     // Not the default button: Enter in the box does not press it, Space on it does.
     command1_->setAutoDefault(false);
     command1_->setDefault(false);
-    command1_->setFont(pGothicFont(12, true, true));
+    command1_->setFont(fonts::pGothic(16, true, true));
     command1_->setGeometry(24, 64, 105, 20);
     connect(command1_, &QPushButton::clicked, this, &RankingDialog::Command1_Click);
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "rules/Game.h"
+#include "tests/support/RecordingView.h"
+#include "tests/support/Wells.h"
+
+namespace briquo::test {
+
+// One game with recording collaborators, the catalogue filled and the well reset, as a game sees
+// it between two ticks.
+class RulesTest : public ::testing::Test {
+  protected:
+    RulesTest() : game(view, phases, input, random) {
+        game.shapes.fill();
+        resetBoard(game.state.board);
+        game.state.fallInterval = kFallIntervalAtStart;
+    }
+
+    // Puts a piece of the catalogue, or one drawn as text, at (col, row).
+    void place(int kind, int col, int row) { place(game.shapes.kind(kind), col, row); }
+    void place(const PieceBox& box, int col, int row) {
+        game.state.piece = box;
+        game.state.pieceCol = static_cast<std::int16_t>(col);
+        game.state.pieceRow = static_cast<std::int16_t>(row);
+    }
+    void tickWith(std::int16_t mask) {
+        input.mask = mask;
+        game.main_Timer();
+    }
+
+    GameState& s() { return game.state; }
+
+    RecordingView view;
+    RecordingPhases phases;
+    ScriptedInput input;
+    ScriptedRandom random;
+    Game game;
+};
+
+}  // namespace briquo::test
