@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QScreen>
-
 #include <QTest>
 
 #include "tests/dialog/DialogTestSupport.h"

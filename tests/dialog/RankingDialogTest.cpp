@@ -4,11 +4,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QWindow>
 
-#include <QTest>
 #include "rules/Random.h"
-
 #include "tests/dialog/DialogTestSupport.h"
 #include "tests/support/RecordingView.h"
 #include "ui/flow/GameCore.h"
