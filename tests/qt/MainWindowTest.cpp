@@ -303,17 +303,6 @@ TEST_F(MainWindowTest, TitleTicksWriteTheRankingAndTheStartButtonStartsTheGame) 
     EXPECT_TRUE(QTest::qWaitFor(pieceShows, 2000));
 }
 
-TEST_F(MainWindowTest, ARankingScoreGoesInAsQuestionMarkUntilTheDialogExists) {
-    waitForTitle();
-    window->core().scheduler().disable(Phase::title);
-    window->core().state().points = 1200;
-    window->core().start_Timer();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->core().scheduler().isEnabled(Phase::title); }, 2000));
-    EXPECT_EQ(window->core().ranking().rankScores[1], 1200);
-    EXPECT_EQ(window->core().ranking().rankNames[1], "?");
-    EXPECT_FALSE(window->core().namePromptOpen());
-}
-
 TEST_F(MainWindowTest, WhileDisabledTheHelpLabelsAndTheCloseBoxDoNothing) {
     auto* hel = window->findChild<ClickLabel*>("hel");
     auto* heloff = window->findChild<ClickLabel*>("heloff");

@@ -52,6 +52,7 @@ MainWindow::MainWindow(std::filesystem::path scoreFile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       scoreFile_(std::move(scoreFile)),
+      sideWindows_(this, tiles_.tile(cell::Orb), tiles_.tile(cell::Sword)),
       core_(*this, input_, *this, clock_, random_),
       sleeper_([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }) {
     setObjectName("Form1");
@@ -185,7 +186,7 @@ void MainWindow::Form_Unload() {
     if (const std::optional<std::string> error = saveRanking(scoreFile_, core_.ranking())) {
         std::fprintf(stderr, "briquo: the ranking was not saved: %s\n", error->c_str());
     }
-    // The help window and the ranking entry dialog close here once they exist.
+    sideWindows_.closeAll();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -250,14 +251,19 @@ void MainWindow::pauseMs(std::int16_t ms) {
 }
 
 void MainWindow::openNamePrompt() {
-    QTimer::singleShot(0, this, [this] {
-        core_.confirmRankEntry("?");
+    sideWindows_.openNamePrompt(core_.state().rankSlot, [this](const std::string& typed) {
+        std::string name = core_.confirmRankEntry(typed);
         wake();
+        return name;
     });
 }
 
-void MainWindow::hel_Click() {}
+void MainWindow::hel_Click() {
+    sideWindows_.hel_Click();
+}
 
-void MainWindow::heloff_Click() {}
+void MainWindow::heloff_Click() {
+    sideWindows_.heloff_Click();
+}
 
 }  // namespace briquo

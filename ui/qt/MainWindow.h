@@ -12,6 +12,7 @@
 #include "ui/flow/Clock.h"
 #include "ui/flow/GameCore.h"
 #include "ui/flow/NamePrompt.h"
+#include "ui/qt/SideWindows.h"
 #include "ui/qt/TileSet.h"
 
 class QLabel;
@@ -64,13 +65,12 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void showTitleOverlay(bool visible) override;
     void pauseMs(std::int16_t ms) override;
 
-    // The name prompt. Until the ranking entry dialog exists, the entry is confirmed at once with
-    // the name "?", just after the game-over tick, and the title follows.
+    // The name prompt: opens a new ranking entry dialog, whose OK confirms the entry and wakes the
+    // scheduler for the title.
     void openNamePrompt() override;
 
   public slots:
-    // The help labels: "HELPON" opens the help window, "HELPOFF" closes it. Empty until the help
-    // window exists.
+    // The help labels: "HELPON" opens the help window (once), "HELPOFF" closes it.
     void hel_Click();
     void heloff_Click();
 
@@ -93,6 +93,7 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
 
     std::filesystem::path scoreFile_;
     TileSet tiles_;
+    SideWindows sideWindows_;  // the help window and the ranking entry dialog
     SteadyClock clock_;
     GameRandom random_;
     ForwardedInput input_;

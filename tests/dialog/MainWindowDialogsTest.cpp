@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/dialog/DialogTestSupport.h"
+#include "tests/qt/WindowFixture.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/HelpWindow.h"
+#include "ui/qt/RankingDialog.h"
+
+namespace briquo::test {
+namespace {
+
+template <typename Window>
+std::vector<Window*> openWindows() {
+    flushDeletes();
+    std::vector<Window*> open;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(w); window != nullptr && window->isVisible()) {
+            open.push_back(window);
+        }
+    }
+    return open;
+}
+
+// The main window with its two side windows: the help labels, the name prompt and the closing.
+class MainWindowDialogsTest : public WindowFixture {
+  protected:
+    // A finished game of these points at the next game-over tick, as a blocked spawn leaves it.
+    RankingDialog* endGameWith(std::int16_t points) {
+        waitForTitle();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !rankLine(0)->text().startsWith(QStringLiteral("Label")); }, 2000));
+        window->core().scheduler().disable(Phase::title);
+        window->core().state().points = points;
+        window->core().start_Timer();
+        const std::vector<RankingDialog*> dialogs = openWindows<RankingDialog>();
+        return dialogs.size() == 1 ? dialogs.front() : nullptr;
+    }
+
+    QLabel* rankLine(int i) { return window->findChild<QLabel*>(QStringLiteral("rank%1").arg(i)); }
+};
+
+TEST_F(MainWindowDialogsTest, ARankingScoreOpensTheDialogAndItsOkShowsTheNewLineOnTheTitle) {
+    RankingDialog* dialog = endGameWith(1200);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral(" 2th RANK IN !!"));
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_TRUE(dialog->Text1()->text().isEmpty());
+    EXPECT_EQ(rankLine(1)->text(), QStringLiteral(" 2. 1000 MossKettle"));
+
+    dialog->Text1()->insert(QStringLiteral("さくらこ"));  // as an input method commits it
+    QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(openWindows<RankingDialog>().empty());
+    EXPECT_EQ(window->core().ranking().rankNames[1], "さくらこ");
+    // The line shows at the first title tick, one period after OK.
+    EXPECT_EQ(rankLine(1)->text(), QStringLiteral(" 2. 1000 MossKettle"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return rankLine(1)->text() == QStringLiteral(" 2. 1200 さくらこ"); }, 2000));
+    EXPECT_EQ(rankLine(2)->text(), QStringLiteral(" 3. 1000 MossKettle"));
+
+    // The next entry is asked for in a new dialog with an empty box.
+    RankingDialog* next = endGameWith(500);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->Text1()->text().isEmpty());
+    EXPECT_EQ(next->windowTitle(), QStringLiteral(" 5th RANK IN !!"));
+}
+
+TEST_F(MainWindowDialogsTest, TheHelpLabelsOpenOneHelpWindowAndCloseIt) {
+    auto* hel = window->findChild<ClickLabel*>(QStringLiteral("hel"));
+    auto* heloff = window->findChild<ClickLabel*>(QStringLiteral("heloff"));
+    QTest::mouseClick(heloff, Qt::LeftButton);
+    EXPECT_TRUE(openWindows<HelpWindow>().empty());
+
+    QTest::mouseClick(hel, Qt::LeftButton);
+    QTest::mouseClick(hel, Qt::LeftButton);
+    ASSERT_EQ(openWindows<HelpWindow>().size(), 1u);
+    HelpWindow* help = openWindows<HelpWindow>().front();
+    const QRect outer = window->frameGeometry();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return help->pos() == QPoint(outer.x() + outer.width(), outer.y()); }, 1000));
+
+    QTest::mouseClick(heloff, Qt::LeftButton);
+    EXPECT_TRUE(openWindows<HelpWindow>().empty());
+}
+
+TEST_F(MainWindowDialogsTest, ClosingTheMainWindowClosesTheHelpWindow) {
+    QTest::mouseClick(window->findChild<ClickLabel*>(QStringLiteral("hel")), Qt::LeftButton);
+    ASSERT_EQ(openWindows<HelpWindow>().size(), 1u);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(openWindows<HelpWindow>().empty());
+}
+
+TEST_F(MainWindowDialogsTest, AMainWindowGoingAwayTakesTheDialogWithItAndMakesNoEntry) {
+    QTest::mouseClick(window->findChild<ClickLabel*>(QStringLiteral("hel")), Qt::LeftButton);
+    QPointer<RankingDialog> dialog = endGameWith(1200);
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->Text1(), QStringLiteral("late"));
+    // Closed while disabled only by the end of the session, not by its close box.
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(dialog->isVisible());
+
+    window.reset();
+    flushDeletes();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(openWindows<HelpWindow>().empty());
+}
+
+}  // namespace
+}  // namespace briquo::test

@@ -1,0 +1,132 @@
+#include "ui/qt/HelpWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+#include "ui/qt/Controls.h"
+#include "ui/qt/Fonts.h"
+#include "ui/qt/KeepUnminimised.h"
+
+namespace briquo {
+
+namespace {
+
+constexpr int kPicture = 32;  // every picture of the card is 32 × 32; the tiles are stretched to it
+
+struct LabelPlace {
+    const char* name;
+    const char* text;
+    QRect place;
+    int pixels;  // 12 pt is 16 px
+};
+
+// The card's texts, top to bottom; "Label6" sits inside Frame1. The gaps in "回転　ＯＲ　スタート"
+// are ideographic spaces, and "ＯＲ" and the "ｘ" of the resolution are full-width letters.
+const LabelPlace kLabels[] = {
+    {"Label8", "３個以上同時に消すとレベルアップ", {24, 40, 137, 33}, 16},
+    {"Label9", "落ちたラインを無条件に消去", {40, 112, 113, 33}, 16},
+    {"Label1", "カーソルキー", {40, 160, 97, 17}, 16},
+    {"Label2", "回転\u3000ＯＲ\u3000スタート", {16, 224, 145, 17}, 16},
+    {"Label3", "左", {16, 288, 17, 17}, 16},
+    {"Label4", "落下", {72, 288, 41, 17}, 16},
+    {"Label5", "右", {144, 288, 17, 17}, 16},
+    {"Label7", "回転\u3000ＯＲ\u3000スタート", {16, 360, 145, 17}, 16},
+    {"Label11", "推奨解像度1024\uFF58768", {16, 392, 137, 17}, 13},
+};
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* text, const QRect& place, int pixels,
+                  const QColor& colour = Qt::white) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(fonts::pGothic(pixels, true, false));
+    // The same colours in every state: the card is disabled, and its texts must not turn grey.
+    colourLabel(*label, colour, Qt::black);
+    return label;
+}
+
+void makePicture(QWidget* parent, const char* name, const QPixmap& picture, QPoint place) {
+    auto* box = new PictureBox(picture, 0, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(QRect(place, QSize(kPicture, kPicture)));
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& sword)
+    : QWidget(mainWindow,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus),
+      mainWindow_(mainWindow) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(QStringLiteral("HELP"));
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    // A card to look at: no clicks, no keys, and the main window keeps the focus.
+    setEnabled(false);
+
+    // The tiles are stretched without smoothing, each tile pixel a sharp 2 × 2 block; the keys
+    // are shown at their own size.
+    makePicture(this, "Image5", orb, {72, 8});
+    makePicture(this, "Image6", sword, {72, 80});
+    makePicture(this, "Image4", QPixmap(QStringLiteral(":/keys/up.png")), {72, 192});
+    makePicture(this, "Image2", QPixmap(QStringLiteral(":/keys/left.png")), {8, 256});
+    makePicture(this, "Image1", QPixmap(QStringLiteral(":/keys/down.png")), {72, 256});
+    makePicture(this, "Image3", QPixmap(QStringLiteral(":/keys/right.png")), {136, 256});
+
+    for (const LabelPlace& label : kLabels) {
+        makeLabel(this, label.name, label.text, label.place, label.pixels);
+    }
+    findChild<QLabel*>(QStringLiteral("Label8"))->setWordWrap(true);
+    findChild<QLabel*>(QStringLiteral("Label9"))->setWordWrap(true);
+
+    auto* frame1 = new CaptionFrame(QString(), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(24, 320, 121, 41);
+    makeLabel(frame1, "Label6", "スペースキー", {16, 16, 97, 17}, 16);
+
+    // Nine pixels tall on purpose: the lower part of the letters is cut off.
+    makeLabel(this, "Label10", "BY TORVIK", {104, 432, 65, 9}, 11,
+              palette().color(QPalette::Active, QPalette::HighlightedText));
+
+    hlp_.setInterval(kDockPeriodMs);
+    connect(&hlp_, &QTimer::timeout, this, &HelpWindow::hlp_Timer);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    if (!loaded_) {
+        loaded_ = true;
+        keepUnminimised(this, mainWindow_);
+        hlp_.start();
+    }
+    QWidget::showEvent(event);
+}
+
+void HelpWindow::closeFromMainWindow() {
+    closing_ = true;
+    close();
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    // The player cannot close the card; only the main window can.
+    if (!closing_) {
+        event->ignore();
+        return;
+    }
+    hlp_.stop();
+    QWidget::closeEvent(event);
+}
+
+void HelpWindow::hlp_Timer() {
+    if (mainWindow_ == nullptr) {
+        return;
+    }
+    const QRect outer = mainWindow_->frameGeometry();
+    move(outer.x() + outer.width(), outer.y());
+}
+
+}  // namespace briquo

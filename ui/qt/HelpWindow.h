@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace briquo {
+
+// The help card beside the main window: the orb and the sword, the keys, in Japanese. It takes no
+// input at all, and every 33 ms it puts itself back against the main window's right edge, so it
+// follows when the player drags the main window.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int kClientWidth = 174;
+    static constexpr int kClientHeight = 447;  // the main window's client height
+    static constexpr int kDockPeriodMs = 33;
+
+    // orb and sword are the main window's tile pictures; they are shown stretched to 32 × 32.
+    HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& sword);
+
+    // Its only way to close: the main window asks (HELPOFF, or its own closing).
+    void closeFromMainWindow();
+
+    // Left against the main window's outer right edge, tops level. Never kept on the screen: with
+    // the main window near the right edge the card goes partly or wholly off it.
+    void hlp_Timer();
+
+    const QTimer& hlp() const { return hlp_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QPointer<QWidget> mainWindow_;
+    QTimer hlp_;
+    bool loaded_ = false;
+    bool closing_ = false;  // asked by the main window; any other close is refused
+};
+
+}  // namespace briquo

@@ -1,0 +1,110 @@
+#include "ui/qt/RankingDialog.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+
+#include "rules/NumberText.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/Fonts.h"
+#include "ui/qt/KeepUnminimised.h"
+
+namespace briquo {
+
+RankingDialog::RankingDialog(QWidget* mainWindow, std::int16_t rankSlot, Confirm confirm)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      mainWindow_(mainWindow),
+      confirm_(std::move(confirm)),
+      label1_(new QLabel(QStringLiteral("YOUR NAME?"), this)),
+      text1_(new QLineEdit(this)),
+      command1_(new QPushButton(QStringLiteral("OK"), this)) {
+    // No parent widget: a disabled main window would disable its children too. The window
+    // manager still learns whose dialog it is once both windows exist (showEvent).
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kClientWidth, kClientHeight);
+    setWindowTitle(
+        QString::fromStdString(signedText(static_cast<std::int16_t>(rankSlot + 1)) + "th RANK IN !!"));
+
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    colourLabel(*label1_, Qt::white, Qt::black);
+    label1_->setFont(fonts::pGothic(16, true, true));
+    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label1_->setGeometry(24, 8, 113, 17);
+
+    // No length limit while typing: the cut to six characters comes with OK, where it shows.
+    text1_->setMaxLength(32767);
+    text1_->setFont(fonts::pGothic(21, true, true));
+    text1_->setGeometry(8, 32, 137, 25);
+
+    // Not the default button: Enter in the box does not press it, Space on it does.
+    command1_->setAutoDefault(false);
+    command1_->setDefault(false);
+    command1_->setFont(fonts::pGothic(16, true, true));
+    command1_->setGeometry(24, 64, 105, 20);
+    connect(command1_, &QPushButton::clicked, this, &RankingDialog::Command1_Click);
+
+    setTabOrder(text1_, command1_);
+    text1_->setFocus();
+
+    QScreen* screen = mainWindow_ != nullptr ? mainWindow_->screen() : QGuiApplication::primaryScreen();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void RankingDialog::showEvent(QShowEvent* event) {
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    QWidget::showEvent(event);
+}
+
+void RankingDialog::Form_Load() {
+    keepUnminimised(this, mainWindow_);
+    if (mainWindow_ == nullptr) {
+        return;
+    }
+    if (QWindow* own = windowHandle(); own != nullptr && mainWindow_->windowHandle() != nullptr) {
+        own->setTransientParent(mainWindow_->windowHandle());
+    }
+    mainWindow_->setEnabled(false);
+}
+
+void RankingDialog::Command1_Click() {
+    enterName();
+    close();
+}
+
+void RankingDialog::closeWithoutEntry() {
+    done_ = true;
+    close();
+}
+
+void RankingDialog::closeEvent(QCloseEvent* event) {
+    // A close that did not come through OK is taken as OK, so the game never waits behind a
+    // disabled window with every phase off.
+    enterName();
+    QWidget::closeEvent(event);
+}
+
+void RankingDialog::enterName() {
+    if (done_) {
+        return;
+    }
+    done_ = true;
+    const std::string stored = confirm_(text1_->text().toStdString());
+    text1_->setText(QString::fromStdString(stored));
+    if (mainWindow_ != nullptr) {
+        mainWindow_->setEnabled(true);
+    }
+}
+
+}  // namespace briquo
