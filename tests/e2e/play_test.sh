@@ -26,20 +26,6 @@ x_session_pids+=("$pid")
 
 wid=$(wait_for_window BRIQUO) || fail "no window named BRIQUO"
 [ -n "$wid" ] || fail "no window named BRIQUO"
-xdotool windowactivate --sync "$wid"
-sleep 0.5  # the first start tick paints the walls
-
-# The title: the picture inside its border, the walls and the floor, the masks black.
-import -window "$wid" "$shots/title.png"
-convert "$shots/title.png" -crop 300x200+17+73 +repage "$shots/title-picture.png"
-differing=$(compare -metric AE "$shots/title-picture.png" "$assets/title.png" null: 2>&1 || true)
-[ "$differing" = "0" ] || fail "the title picture differs in $differing pixels"
-wall="255,128,64"
-[ "$(pixel_at "$shots/title.png" 40 8)" = "$wall" ] || fail "no left wall"
-[ "$(pixel_at "$shots/title.png" 280 8)" = "$wall" ] || fail "no right wall"
-[ "$(pixel_at "$shots/title.png" 100 440)" = "$wall" ] || fail "no floor"
-holds_blocks "$shots/title.png" 32 72 0 0 && fail "the left mask shows something"
-holds_blocks "$shots/title.png" 33 72 288 0 && fail "the right mask shows something"
 
 # Takes screenshots into $2 until the check $3... passes, for up to $1 tenths of a second.
 shoot_until() {
@@ -52,6 +38,25 @@ shoot_until() {
     done
     return 1
 }
+walls_painted() {
+    [ "$(pixel_at "$1" 40 8)" = "255,128,64" ]
+}
+
+xdotool windowactivate --sync "$wid"
+# The first start tick paints the walls.
+shoot_until 100 "$shots/title.png" walls_painted "$shots/title.png" || fail "the walls were never painted"
+
+# The title: the picture inside its border, the walls and the floor, the masks black.
+convert "$shots/title.png" -crop 300x200+17+73 +repage "$shots/title-picture.png"
+differing=$(compare -metric AE "$shots/title-picture.png" "$assets/title.png" null: 2>&1 || true)
+[ "$differing" = "0" ] || fail "the title picture differs in $differing pixels"
+wall="255,128,64"
+[ "$(pixel_at "$shots/title.png" 40 8)" = "$wall" ] || fail "no left wall"
+[ "$(pixel_at "$shots/title.png" 280 8)" = "$wall" ] || fail "no right wall"
+[ "$(pixel_at "$shots/title.png" 100 440)" = "$wall" ] || fail "no floor"
+holds_blocks "$shots/title.png" 32 72 0 0 && fail "the left mask shows something"
+holds_blocks "$shots/title.png" 33 72 288 0 && fail "the right mask shows something"
+
 overlay_gone_and_piece_shows() {
     ! holds_blocks "$1" 200 100 60 120 && holds_blocks "$1" 224 80 48 0
 }

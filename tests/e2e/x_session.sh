@@ -21,7 +21,8 @@ start_x_session() {
     Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
     x_session_pids+=($!)
     local tries
-    for ((tries = 0; tries < 100; tries++)); do
+    # Generous waits: a busy two-core machine may take seconds to start either.
+    for ((tries = 0; tries < 600; tries++)); do
         [ -s "$x_session_dir/display" ] && break
         sleep 0.05
     done
@@ -29,7 +30,7 @@ start_x_session() {
     export DISPLAY=":$(head -n1 "$x_session_dir/display")"
     openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
     x_session_pids+=($!)
-    for ((tries = 0; tries < 100; tries++)); do
+    for ((tries = 0; tries < 600; tries++)); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
@@ -37,9 +38,9 @@ start_x_session() {
     return 1
 }
 
-# The id of the first visible window with exactly this title, waiting up to ten seconds.
+# The id of the first visible window with exactly this title, waiting up to thirty seconds.
 wait_for_window() {
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
 }
 
 # "r,g,b" of one pixel of a picture.
