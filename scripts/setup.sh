@@ -5,6 +5,7 @@ BRIQUO_RUN_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libsdl2-dev
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
+    qt6-qpa-plugins
 )
 # What the tests need on top: unit tests, benchmarks, the fuzzer, real-window tests, the install checks.
 BRIQUO_TEST_PACKAGES=(
@@ -12,6 +13,7 @@ BRIQUO_TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang
     xvfb xauth openbox xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file
+    wmctrl procps
 )
 
 briquo_install_missing() {
