@@ -90,6 +90,7 @@ scores=$data/scoredata
 [ "$(stat -c %s "$scores")" -eq "$score_bytes" ] || fail "scoredata holds $(stat -c %s "$scores") bytes, not $score_bytes"
 [ "$(stat -c %U "$scores")" = "$player" ] || fail "scoredata belongs to $(stat -c %U "$scores"), not $player"
 [ ! -e /usr/bin/scoredata ] || fail "the game wrote /usr/bin/scoredata"
+[ "$(ls -A "$data")" = scoredata ] || fail "the data folder holds more than scoredata: $(ls -A "$data")"
 
 # A restart reads the ranking back: raise the top score to 4321 (little-endian 0x10e1) and the next
 # run must save that table, not the defaults it would fall back to if the file was not found.
