@@ -15,3 +15,12 @@ echo "== sanitizer build (build-asan/)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIQUO_SANITIZE=ON -DBRIQUO_GUI=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzz run of the score file loader (build-fuzz/)"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_FUZZ=ON \
+    -DBRIQUO_GUI=OFF -DBRIQUO_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target score_file_fuzz
+# libFuzzer adds what it finds to its first corpus folder: give it a copy, so the repository's stays as it is.
+rm -rf build-fuzz/corpus-run && cp -r fuzz/corpus build-fuzz/corpus-run
+build-fuzz/fuzz/score_file_fuzz -max_total_time=60 -timeout=10 -print_final_stats=1 \
+    -artifact_prefix=build-fuzz/ build-fuzz/corpus-run
