@@ -7,7 +7,7 @@ briquo_install_missing "${BRIQUO_TEST_PACKAGES[@]}"
 jobs=$(briquo_jobs)
 
 echo "== plain build (build/)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_GUI=ON -DBRIQUO_SANITIZE=OFF >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 

@@ -6,6 +6,13 @@ BRIQUO_RUN_PACKAGES=(
     qt6-base-dev libgl-dev libsdl2-dev
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
     qt6-qpa-plugins
+    qt6-wayland
+)
+# What the play command needs on top: the build's configure step also looks for the test and
+# benchmark libraries.
+BRIQUO_PLAY_PACKAGES=(
+    "${BRIQUO_RUN_PACKAGES[@]}"
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 # What the tests need on top: unit tests, benchmarks, the fuzzer, real-window tests, the install checks.
 BRIQUO_TEST_PACKAGES=(

@@ -1,0 +1,118 @@
+#include "input/qt/KeyTracker.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
+#include <algorithm>
+#include <optional>
+
+namespace briquo {
+
+namespace {
+
+// The game key a Qt key stands for, if any.
+std::optional<Key> gameKey(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Z:
+            return Key::Z;
+        case Qt::Key_Space:
+            return Key::Space;
+        case Qt::Key_X:
+            return Key::X;
+        case Qt::Key_Return:  // the main Enter key
+        case Qt::Key_Enter:   // keypad Enter
+            return Key::Enter;
+        case Qt::Key_C:
+            return Key::C;
+        case Qt::Key_Control:  // either Ctrl key
+            return Key::Ctrl;
+        case Qt::Key_V:
+            return Key::V;
+        case Qt::Key_Escape:
+            return Key::Esc;
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Down:
+            return Key::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+KeyTracker::KeyTracker(QWidget* mainWindow, QObject* parent) : QObject(parent), mainWindow_(mainWindow) {
+    qApp->installEventFilter(this);
+}
+
+KeyTracker::~KeyTracker() {
+    if (qApp != nullptr) {
+        qApp->removeEventFilter(this);
+    }
+}
+
+void KeyTracker::forgetAll() {
+    held_ = {};
+}
+
+void KeyTracker::press(Key key, quint32 scanCode) {
+    Held& held = held_[static_cast<int>(key)];
+    const auto end = held.scanCodes.begin() + held.count;
+    // One event is seen once for each widget it travels through: only the first counts.
+    if (std::find(held.scanCodes.begin(), end, scanCode) == end &&
+        held.count < static_cast<int>(held.scanCodes.size())) {
+        held.scanCodes[held.count++] = scanCode;
+    }
+}
+
+void KeyTracker::release(Key key, quint32 scanCode) {
+    Held& held = held_[static_cast<int>(key)];
+    const auto end = held.scanCodes.begin() + held.count;
+    const auto it = std::find(held.scanCodes.begin(), end, scanCode);
+    // Seen again on its way through the parents, the release finds its key already gone.
+    if (it != end) {
+        *it = held.scanCodes[--held.count];
+    }
+}
+
+bool KeyTracker::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto* keyEvent = static_cast<const QKeyEvent*>(event);
+            const std::optional<Key> key = gameKey(keyEvent->key());
+            if (key && !keyEvent->isAutoRepeat()) {
+                if (event->type() == QEvent::KeyPress) {
+                    press(*key, keyEvent->nativeScanCode());
+                } else {
+                    release(*key, keyEvent->nativeScanCode());
+                }
+            }
+            break;
+        }
+        case QEvent::WindowDeactivate:  // the widget's view of losing the focus
+            if (watched == mainWindow_) {
+                forgetAll();
+            }
+            break;
+        case QEvent::FocusOut:  // the window's own view of it
+            if (mainWindow_ != nullptr && watched == mainWindow_->windowHandle()) {
+                forgetAll();
+            }
+            break;
+        case QEvent::EnabledChange:
+            if (watched == mainWindow_ && !mainWindow_->isEnabled()) {
+                forgetAll();
+            }
+            break;
+        default:
+            break;
+    }
+    return false;  // the game only looks; every event goes on to its receiver
+}
+
+}  // namespace briquo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+#include "input/InputDevices.h"
+
+namespace briquo {
+
+// The down state of the twelve keys as the program last saw them, kept from the key press and
+// release events of the whole application. Auto-repeat changes nothing (X11 sends release and
+// press pairs while a key is held). Enter and keypad Enter are one key, and so are the two Ctrl
+// keys: the key stays down while either is held. When the main window loses the focus or is
+// disabled every key is forgotten, so that none stays stuck down while its release goes to
+// another window.
+class KeyTracker : public QObject {
+    Q_OBJECT
+
+  public:
+    // Installs itself on the application and watches mainWindow.
+    explicit KeyTracker(QWidget* mainWindow, QObject* parent = nullptr);
+    ~KeyTracker() override;
+
+    bool isKeyDown(Key key) const { return held_[static_cast<int>(key)].count > 0; }
+    void forgetAll();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The physical keys, by native scan code, that hold one game key down: room for both Enter
+    // keys or both Ctrl keys and then some.
+    struct Held {
+        std::array<quint32, 4> scanCodes{};
+        int count = 0;
+    };
+
+    void press(Key key, quint32 scanCode);
+    void release(Key key, quint32 scanCode);
+
+    QPointer<QWidget> mainWindow_;
+    std::array<Held, kKeyCount> held_{};
+};
+
+}  // namespace briquo

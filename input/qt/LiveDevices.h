@@ -1,0 +1,26 @@
+#pragma once
+
+#include "input/InputDevices.h"
+#include "input/qt/KeyTracker.h"
+#include "input/sdl/SdlStick.h"
+
+namespace briquo {
+
+// The real keyboard and joystick 0 as the poller asks for them. The main window only has to do
+//   KeyTracker keys(window); SdlStick stick; LiveDevices devices(keys, stick);
+//   InputPoller poller(devices);
+// and hand the poller to the game as its input.
+class LiveDevices : public InputDevices {
+  public:
+    LiveDevices(const KeyTracker& keys, SdlStick& stick) : keys_(keys), stick_(stick) {}
+
+    bool isKeyDown(Key key) const override { return keys_.isKeyDown(key); }
+    StickCaps stickCaps() override { return stick_.caps(); }
+    StickPos stickPos() override { return stick_.position(); }
+
+  private:
+    const KeyTracker& keys_;
+    SdlStick& stick_;
+};
+
+}  // namespace briquo

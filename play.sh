@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the game, and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+briquo_install_missing "${BRIQUO_PLAY_PACKAGES[@]}"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(briquo_jobs)" --target briquo
+exec build/briquo

@@ -1,0 +1,56 @@
+# Sourced by the real-window tests and the window figures: a private X server (Xvfb, on a free
+# display) with the openbox window manager, so windows get frames and close boxes, and helpers to
+# look at the screen. Everything started here is stopped by the EXIT trap, by its process id.
+
+x_session_pids=()
+
+stop_x_session() {
+    local pid
+    for ((i = ${#x_session_pids[@]} - 1; i >= 0; i--)); do
+        pid=${x_session_pids[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    [ -n "${x_session_dir:-}" ] && rm -rf "$x_session_dir"
+}
+
+# Starts Xvfb and openbox and exports DISPLAY. Xvfb picks the display itself (-displayfd).
+start_x_session() {
+    x_session_dir=$(mktemp -d)
+    trap stop_x_session EXIT
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
+    x_session_pids+=($!)
+    local tries
+    for ((tries = 0; tries < 100; tries++)); do
+        [ -s "$x_session_dir/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; cat "$x_session_dir/xvfb.log" >&2; return 1; }
+    export DISPLAY=":$(head -n1 "$x_session_dir/display")"
+    openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
+    x_session_pids+=($!)
+    for ((tries = 0; tries < 100; tries++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "openbox did not start" >&2
+    return 1
+}
+
+# The id of the first visible window with exactly this title, waiting up to ten seconds.
+wait_for_window() {
+    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1
+}
+
+# "r,g,b" of one pixel of a picture.
+pixel_at() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# Succeeds when the rectangle (w h x y) of a picture holds a pixel that is neither black nor the
+# grey of an Empty cell's edge: a block, a wall or a picture.
+holds_blocks() {
+    local mean
+    mean=$(convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -fill black -opaque 'rgb(128,128,128)' -format '%[fx:mean]' info:)
+    [ "$mean" != "0" ]
+}

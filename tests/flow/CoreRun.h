@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ranking/RankingTable.h"
+#include "rules/Random.h"
+#include "tests/support/RecordingView.h"
+#include "ui/flow/GameCore.h"
+#include "ui/flow/ManualClock.h"
+
+namespace briquo::test {
+
+RankingTable defaultRanking();
+
+// The enabled phases in tick order, joined by blanks ("net kaiten"); "" when none is on.
+std::string enabledPhases(const PhaseScheduler& scheduler);
+
+// One run of the program on a manual clock: the main window's core with a recording view, scripted
+// input and a name prompt that only counts. The wipe's pauses move the clock, as the blocked
+// thread lets real time pass.
+template <typename Random = GameRandom>
+struct CoreRun {
+    explicit CoreRun(const RankingTable& ranking = defaultRanking()) {
+        view.onPause = [this](std::int16_t ms) { clock.advance(ms); };
+        core.formLoad(ranking);
+    }
+    CoreRun(const CoreRun&) = delete;
+    CoreRun& operator=(const CoreRun&) = delete;
+
+    // Moves the clock to the next due moment and runs every tick due there. False when nothing is
+    // due at all (the name prompt is open).
+    bool step() {
+        const std::optional<std::int64_t> due = core.nextDueMs();
+        if (!due) {
+            return false;
+        }
+        if (*due > clock.nowMs()) {
+            clock.set(*due);
+        }
+        core.runDue();
+        return true;
+    }
+
+    // Steps until done() holds after a step; false when limitMs passes or nothing is due first.
+    template <typename Done>
+    bool stepUntil(Done&& done, std::int64_t limitMs) {
+        while (clock.nowMs() <= limitMs) {
+            if (!step()) {
+                return false;
+            }
+            if (done()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string phases() const { return enabledPhases(core.scheduler()); }
+
+    ManualClock clock;
+    RecordingView view;
+    ScriptedInput input;
+    RecordingPrompt prompt;
+    Random random;
+    GameCore core{view, input, prompt, clock, random};
+};
+
+// True when the falling piece could not go one row down from where it is.
+bool restsOnStack(const GameState& s);
+
+}  // namespace briquo::test

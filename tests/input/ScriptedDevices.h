@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+
+#include "input/InputDevices.h"
+
+namespace briquo::test {
+
+// Joystick 0 as the customary device reports it: both axes 0 to 65535, so both centres are 32768.
+inline constexpr StickCaps kCustomaryCaps{.result = 0, .xMin = 0, .xMax = 65535, .yMin = 0, .yMax = 65535};
+// What the caps query answers when joystick 0 is not plugged in.
+inline constexpr StickCaps kNoStickCaps{.result = 165};
+
+// Keys and joystick 0 from a test: the keys it holds and the answers it scripts, with a count of
+// the queries made.
+class ScriptedDevices : public InputDevices {
+  public:
+    bool isKeyDown(Key key) const override { return held[static_cast<int>(key)]; }
+    StickCaps stickCaps() override {
+        ++capsQueries;
+        return caps;
+    }
+    StickPos stickPos() override {
+        ++posQueries;
+        return pos;
+    }
+
+    void hold(std::initializer_list<Key> keys) {
+        for (const Key key : keys) {
+            held[static_cast<int>(key)] = true;
+        }
+    }
+
+    std::array<bool, kKeyCount> held{};
+    StickCaps caps = kNoStickCaps;
+    StickPos pos{};
+    int capsQueries = 0;
+    int posQueries = 0;
+};
+
+}  // namespace briquo::test

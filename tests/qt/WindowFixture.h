@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "tests/support/RecordingView.h"
+#include "ui/qt/MainWindow.h"
+
+namespace briquo::test {
+
+// The tile recipe as the game's design gives it, pixel (x, y) of tile code 0 to 9.
+QRgb recipePixel(int code, int x, int y);
+
+// A main window opened on a score file in a fresh folder, shown and exposed, with scripted input.
+class WindowFixture : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // What the window shows, in device pixels.
+    QImage grabWindow() { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    std::filesystem::path scoreFile() const;
+    // Runs the window's own timer until the first start tick has been handled.
+    void waitForTitle();
+
+    QTemporaryDir folder;
+    ScriptedInput input;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace briquo::test

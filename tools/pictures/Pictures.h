@@ -1,0 +1,26 @@
+#pragma once
+
+// The game's pictures, drawn from their descriptions. Every picture is pixel art: it is drawn at
+// the size it is shown, never scaled here, so the window can show it without smoothing.
+
+#include <QImage>
+
+namespace briquo::pictures {
+
+// Tile of cell code 0 to 11, 16 × 16, 24-bit.
+QImage tile(int code);
+
+// The title picture, 300 × 200 in 256 colours: BRIQUO in large outlined italic letters over
+// scattered blocks.
+QImage titlePicture();
+
+// The 32 × 32 logo: TORVIK in pale letters on a red flame.
+QImage logo();
+
+// The window icon, a stack of coloured blocks, drawn for size × size pixels (32 up to 256).
+QImage icon(int size);
+
+// The image in at most 256 colours (median cut, no dithering), as an indexed picture.
+QImage toIndexed256(const QImage& image);
+
+}  // namespace briquo::pictures

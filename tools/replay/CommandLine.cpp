@@ -1,0 +1,36 @@
+#include "tools/replay/CommandLine.h"
+
+#include "tools/replay/Script.h"
+
+namespace briquo::replay {
+
+CommandLineParse parseCommandLine(const std::vector<std::string_view>& args) {
+    CommandLineParse result;
+    CommandLine& options = result.options;
+    for (std::size_t i = 0; i < args.size() && !result.error; ++i) {
+        const std::string_view arg = args[i];
+        const auto takePath = [&](std::optional<std::string>& path) {
+            if (path) {
+                result.error = std::string(arg) + " is given twice";
+            } else if (i + 1 >= args.size()) {
+                result.error = std::string(arg) + " needs a FILE";
+            } else {
+                path = std::string(args[++i]);
+            }
+        };
+        if (arg == "--random") {
+            takePath(options.randomPath);
+        } else if (arg == "--ranking") {
+            takePath(options.rankingPath);
+        } else if (arg == "--ticks") {
+            options.printTicks = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else {
+            result.error = "unknown argument " + quotedText(arg) + " (the script comes on standard input)";
+        }
+    }
+    return result;
+}
+
+}  // namespace briquo::replay

@@ -1,0 +1,199 @@
+#include "tools/replay/Script.h"
+
+#include <charconv>
+
+namespace briquo::replay {
+
+namespace {
+
+constexpr std::int64_t kMaxMask = 255;
+constexpr std::size_t kQuotedMaxChars = 40;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && isBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// The first word of s, and s moves past it.
+std::string_view takeWord(std::string_view& s) {
+    s = trimmed(s);
+    std::size_t end = 0;
+    while (end < s.size() && !isBlank(s[end])) {
+        ++end;
+    }
+    const std::string_view word = s.substr(0, end);
+    s.remove_prefix(end);
+    s = trimmed(s);
+    return word;
+}
+
+// A whole word as a decimal integer, sign allowed; none when it is not one or does not fit.
+std::optional<std::int64_t> integerOf(std::string_view word) {
+    std::int64_t value = 0;
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (word.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A word of digits, with a minus sign in front or not: a number, whether or not it fits.
+bool isWholeNumber(std::string_view word, bool signAllowed) {
+    if (signAllowed && !word.empty() && word.front() == '-') {
+        word.remove_prefix(1);
+    }
+    if (word.empty()) {
+        return false;
+    }
+    for (const char c : word) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A number for a message, cut when it is long.
+std::string shownNumber(std::string_view word) {
+    constexpr std::size_t kShownDigits = 20;
+    return word.size() <= kShownDigits ? std::string(word)
+                                       : std::string(word.substr(0, kShownDigits)) + "...";
+}
+
+struct Parsed {
+    std::optional<std::int64_t> value;
+    std::string error;
+};
+
+Parsed timeOf(std::string_view word) {
+    if (word.empty()) {
+        return {std::nullopt, "a time in ms is missing"};
+    }
+    if (!isWholeNumber(word, false)) {
+        return {std::nullopt, "time " + quotedText(word) + " is not a whole number of ms"};
+    }
+    const std::optional<std::int64_t> ms = integerOf(word);
+    if (!ms || *ms > kMaxGameMs) {
+        return {std::nullopt, "time " + shownNumber(word) + " is past the longest replay, " +
+                                  std::to_string(kMaxGameMs) + " ms (24 hours)"};
+    }
+    return {ms, {}};
+}
+
+Parsed maskOf(std::string_view word) {
+    if (word.empty()) {
+        return {std::nullopt, "an input mask is missing"};
+    }
+    if (!isWholeNumber(word, true)) {
+        return {std::nullopt, "mask " + quotedText(word) + " is not a number"};
+    }
+    const std::optional<std::int64_t> mask = integerOf(word);
+    if (!mask || *mask < 0 || *mask > kMaxMask) {
+        return {std::nullopt, "mask " + shownNumber(word) + " is outside 0 to 255"};
+    }
+    return {mask, {}};
+}
+
+}  // namespace
+
+std::string quotedText(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    const std::string_view shown = text.substr(0, kQuotedMaxChars);
+    for (const char c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '"' || c == '\\') {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    if (shown.size() < text.size()) {
+        out += "...";
+    }
+    return out + "\"";
+}
+
+ScriptParse parseScript(std::string_view text) {
+    ScriptParse result;
+    std::int64_t lastMs = 0;
+    int lineNo = 0;
+    while (!text.empty()) {
+        ++lineNo;
+        const std::size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        line = line.substr(0, line.find('#'));
+
+        const auto fail = [&](std::string message) {
+            result.error = InputError{lineNo, std::move(message)};
+            return result;
+        };
+        const std::string_view word = takeWord(line);
+        if (word.empty()) {
+            continue;
+        }
+        Command command;
+        command.line = lineNo;
+        if (word == "name") {
+            command.kind = Command::Kind::name;
+            command.text = std::string(line);
+            result.commands.push_back(std::move(command));
+            continue;
+        }
+        if (word == "at") {
+            command.kind = Command::Kind::at;
+        } else if (word == "run") {
+            command.kind = Command::Kind::run;
+        } else {
+            return fail("unknown command " + quotedText(word) + " (at, run, name)");
+        }
+
+        const Parsed ms = timeOf(takeWord(line));
+        if (!ms.value) {
+            return fail(std::string(word) + ": " + ms.error);
+        }
+        command.ms = *ms.value;
+        if (command.kind == Command::Kind::at) {
+            const Parsed mask = maskOf(takeWord(line));
+            if (!mask.value) {
+                return fail("at: " + mask.error);
+            }
+            command.mask = static_cast<std::int16_t>(*mask.value);
+        }
+        if (!line.empty()) {
+            return fail(std::string(word) + ": unexpected " + quotedText(line) + " after the command");
+        }
+        if (command.ms < lastMs) {
+            return fail(std::string(word) + ": time " + std::to_string(command.ms) + " goes back before " +
+                        std::to_string(lastMs));
+        }
+        lastMs = command.ms;
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+std::vector<InputChange> inputChanges(const std::vector<Command>& commands) {
+    std::vector<InputChange> changes;
+    for (const Command& command : commands) {
+        if (command.kind == Command::Kind::at) {
+            changes.push_back({command.ms, command.mask});
+        }
+    }
+    return changes;
+}
+
+}  // namespace briquo::replay

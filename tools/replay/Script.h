@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace briquo::replay {
+
+// The longest game a replay plays: one day. Every tick costs work, so a bound on game time is a
+// bound on the run; a day of play is far beyond any real game.
+inline constexpr std::int64_t kMaxGameMs = 24LL * 60 * 60 * 1000;
+
+// What stopped the reading of a script or a value file: the line (from 1) and what was wrong.
+struct InputError {
+    int line = 0;
+    std::string message;
+};
+
+// One line of a replay script.
+struct Command {
+    enum class Kind { at, run, name };
+    Kind kind = Kind::run;
+    int line = 0;           // where it stands in the script, from 1
+    std::int64_t ms = 0;    // at, run: the game time
+    std::int16_t mask = 0;  // at: what readInput returns from ms on
+    std::string text;       // name: the text typed into the ranking dialog
+};
+
+struct ScriptParse {
+    std::vector<Command> commands;
+    std::optional<InputError> error;  // the first bad line; commands then holds the lines before it
+};
+
+// Reads a whole script: one command a line, "#" to the end of the line is a comment, blank lines
+// are skipped. The times of `at` and `run` never go back.
+ScriptParse parseScript(std::string_view text);
+
+// The input log of a script: every `at` in order, as (from ms on, mask).
+struct InputChange {
+    std::int64_t ms = 0;
+    std::int16_t mask = 0;
+};
+std::vector<InputChange> inputChanges(const std::vector<Command>& commands);
+
+// A piece of outside text fit for a one-line message: quoted, control bytes escaped, long text cut.
+std::string quotedText(std::string_view text);
+
+}  // namespace briquo::replay

@@ -1,0 +1,83 @@
+#include "tools/replay/StateText.h"
+
+namespace briquo::replay {
+
+namespace {
+
+// A cell as one hex digit. The rules store only codes 0 to 11; anything else would show as '?'.
+char cellDigit(std::int16_t code) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    return code >= 0 && code < 16 ? kDigits[code] : '?';
+}
+
+std::string field(const char* name, std::int64_t value) {
+    return std::string(" ") + name + "=" + std::to_string(value);
+}
+
+}  // namespace
+
+const char* phaseName(Phase phase) {
+    switch (phase) {
+        case Phase::start:
+            return "start";
+        case Phase::title:
+            return "title";
+        case Phase::net:
+            return "net";
+        case Phase::main:
+            return "main";
+        case Phase::kaiten:
+            return "kaiten";
+    }
+    return "?";
+}
+
+std::string stateText(const GameCore& core, std::int64_t nowMs) {
+    const GameState& s = core.state();
+
+    std::string phases;
+    for (int i = 0; i < kPhaseCount; ++i) {
+        const auto phase = static_cast<Phase>(i);
+        if (core.scheduler().isEnabled(phase)) {
+            phases += (phases.empty() ? "" : ",") + std::string(phaseName(phase));
+        }
+    }
+
+    std::string text = "STATE t=" + std::to_string(nowMs) + " phases=" + (phases.empty() ? "-" : phases);
+    text += field("dialog", core.namePromptOpen() ? 1 : 0);
+    text += field("points", s.points);
+    text += field("lines", s.linesTotal);
+    text += field("last", s.linesLast);
+    text += field("level", s.levelNo);
+    text += field("fall", s.fallInterval);
+    text += field("ticks", s.fallTicks);
+    text += field("latch", s.rotateLatch);
+    text += field("next", s.nextKind);
+    text += field("col", s.pieceCol);
+    text += field("row", s.pieceRow);
+    text += field("hi", s.hiScore);
+    text += field("randoms", core.randomsConsumed());
+    text += '\n';
+
+    for (int row = 0; row < kFloorRow; ++row) {
+        for (int col = kWellLeft; col <= kWellRight; ++col) {
+            text += cellDigit(s.board(col, row));
+        }
+        text += '\n';
+    }
+
+    text += "PIECE ";
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            text += cellDigit(s.piece(x, y));
+        }
+    }
+    text += '\n';
+    return text;
+}
+
+std::string tickText(Phase phase, std::int64_t ms) {
+    return "TICK " + std::to_string(ms) + " " + phaseName(phase) + "\n";
+}
+
+}  // namespace briquo::replay

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rules/Phases.h"
+#include "ui/flow/GameCore.h"
+
+namespace briquo::replay {
+
+// The phase's name as scripts and tick lines spell it: "start", "title", "net", "main", "kaiten".
+const char* phaseName(Phase phase);
+
+// The state of the game at game time nowMs, as the replay prints it after each run: the STATE
+// line, the 27 rows of the well (columns 3 to 16, one hex digit a cell) and the PIECE line (the
+// 5×5 box row by row). Each line ends with a newline.
+std::string stateText(const GameCore& core, std::int64_t nowMs);
+
+// "TICK <ms> <phase>", with its newline.
+std::string tickText(Phase phase, std::int64_t ms);
+
+}  // namespace briquo::replay

@@ -1,0 +1,53 @@
+#pragma once
+
+// The few kinds of control the main window is made of, each a plain widget at a fixed place.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+namespace briquo {
+
+// A black frame with an etched border and, when it has one, its caption in white at the top left.
+class CaptionFrame : public QWidget {
+  public:
+    CaptionFrame(const QString& caption, QWidget* parent);
+    const QString& caption() const { return caption_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString caption_;
+};
+
+// A picture stretched to the control without smoothing, inside an optional one-pixel border.
+class PictureBox : public QWidget {
+  public:
+    PictureBox(const QPixmap& picture, int border, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPixmap picture_;
+    int border_;
+};
+
+// A label that acts as a button: a click with the left button emits clicked().
+class ClickLabel : public QLabel {
+    Q_OBJECT
+  public:
+    ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+  signals:
+    void clicked();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A label with the given colours in every state, so a disabled window does not grey it out.
+void colourLabel(QLabel& label, const QColor& text, const QColor& background);
+
+}  // namespace briquo

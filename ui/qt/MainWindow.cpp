@@ -1,0 +1,263 @@
+#include "ui/qt/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+#include <thread>
+
+#include "ranking/ScoreFile.h"
+#include "ui/qt/BoardWidget.h"
+#include "ui/qt/Controls.h"
+#include "ui/qt/Fonts.h"
+
+namespace briquo {
+
+namespace {
+
+// The layout is designed in twips, 15 to the pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr QRect twips(int left, int top, int width, int height) {
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+}
+
+const QColor kHelpLabelBackground(255, 128, 128);
+// The help labels keep the system's default control text colour, which the game was drawn with.
+const QColor kControlText(0, 0, 0);
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                  const QFont& font, Qt::Alignment alignment, const QColor& foreground = Qt::white,
+                  const QColor& background = Qt::black) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    colourLabel(*label, foreground, background);
+    return label;
+}
+
+CaptionFrame* makeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+    auto* frame = new CaptionFrame(caption, parent);
+    frame->setObjectName(name);
+    frame->setGeometry(place);
+    return frame;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::filesystem::path scoreFile, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      scoreFile_(std::move(scoreFile)),
+      core_(*this, input_, *this, clock_, random_),
+      sleeper_([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }) {
+    setObjectName("Form1");
+    setWindowTitle("BRIQUO");
+    QIcon icon(":/briquo/icon.png");
+    for (const char* size : {"64", "128", "256"}) {
+        icon.addFile(QStringLiteral(":/briquo/icons/briquo-%1.png").arg(size));
+    }
+    setWindowIcon(icon);
+    setFixedSize(kClientWidth, kClientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(fonts::windowFont());
+    setCursor(Qt::ArrowCursor);
+
+    buildControls();
+
+    phaseTimer_.setSingleShot(true);
+    phaseTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&phaseTimer_, &QTimer::timeout, this, &MainWindow::runScheduler);
+
+    Form_Load();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    wake();
+}
+
+MainWindow::~MainWindow() = default;
+
+// Back to front, as the design stacks them: the board cells, then the labels and images, then the
+// frames and the title picture.
+void MainWindow::buildControls() {
+    const QFont windowFont = fonts::windowFont();
+
+    board_ = new BoardWidget(kBoardCols, kBoardRows, tiles_, this);
+    board_->setObjectName("mm");
+    board_->move(0, 0);
+
+    t1_ = makeLabel(this, "t1", "[SPACEKEY]or[BUTTON1] START", twips(600, 4200, 3675, 240),
+                    fonts::mincho(16, true, false), Qt::AlignCenter);
+    // The masks hide the margins and the wall's leftmost pixel column, so the well shows its walls.
+    makeLabel(this, "Label2", QString(), twips(0, 0, 495, 6735), windowFont, Qt::AlignLeft);
+    makeLabel(this, "Label3", QString(), twips(4320, 0, 495, 6735), windowFont, Qt::AlignLeft);
+
+    torvik_ = new PictureBox(QPixmap(":/briquo/torvik.png"), 0, this);
+    torvik_->setObjectName("torvik");
+    torvik_->setGeometry(twips(2040, 5760, 840, 480));
+
+    wipe_ = new QWidget(this);
+    wipe_->setObjectName("wipe");
+    wipe_->setGeometry(twips(1200, 6360, 1440, 240));
+    QPalette black = wipe_->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    wipe_->setPalette(black);
+    wipe_->setAutoFillBackground(true);
+
+    auto* hel = new ClickLabel("HELPON", this);
+    hel->setObjectName("hel");
+    hel->setGeometry(twips(6120, 6240, 975, 255));
+    hel->setFont(fonts::arial(15, true));
+    colourLabel(*hel, kControlText, kHelpLabelBackground);
+    connect(hel, &ClickLabel::clicked, this, &MainWindow::hel_Click);
+
+    auto* heloff = new ClickLabel("HELPOFF", this);
+    heloff->setObjectName("heloff");
+    heloff->setGeometry(twips(4920, 6240, 1095, 255));
+    heloff->setFont(fonts::pMincho(15, true));
+    colourLabel(*heloff, kControlText, kHelpLabelBackground);
+    connect(heloff, &ClickLabel::clicked, this, &MainWindow::heloff_Click);
+
+    makeLabel(this, "Label4", "version 3.00", twips(6000, 6480, 1215, 255), windowFont, Qt::AlignLeft);
+
+    // The frames, each with what it holds placed inside it.
+    auto* next = makeFrame(this, "Frame7", "NEXT", twips(4920, 120, 2175, 1575));
+    preview_ = new BoardWidget(5, 5, tiles_, next);
+    preview_->setObjectName("nex");
+    preview_->move(twips(480, 240, 0, 0).topLeft());
+
+    const QFont panelFont = fonts::pGothic(21, true, true);
+    struct PanelPlace {
+        Panel panel;
+        const char* frame;
+        const char* caption;
+        QRect frameRect;
+        const char* label;
+        int labelWidth;  // twips
+    };
+    const PanelPlace places[] = {
+        {Panel::hiscore, "Frame1", "Hi-Score", twips(4920, 1680, 2175, 735), "hiscore", 1935},
+        {Panel::score, "Frame2", "Score", twips(4920, 2400, 2175, 735), "score", 1935},
+        {Panel::lines, "Frame3", "LINES", twips(4920, 3120, 2175, 735), "lines", 1935},
+        {Panel::level, "Frame5", "LEVEL", twips(4920, 3840, 1455, 735), "level", 1215},
+        {Panel::llc, "Frame4", "L.", twips(6360, 3840, 735, 735), "llc", 495},
+    };
+    for (const PanelPlace& place : places) {
+        CaptionFrame* frame = makeFrame(this, place.frame, place.caption, place.frameRect);
+        panels_[static_cast<std::size_t>(place.panel)] = makeLabel(
+            frame, place.label, "0", twips(120, 240, place.labelWidth, 375), panelFont, Qt::AlignCenter);
+    }
+
+    auto* ranking = makeFrame(this, "Frame6", "RANKING", twips(4920, 4560, 2175, 1575));
+    for (int i = 0; i < kRankShown; ++i) {
+        const QByteArray name = "rank" + QByteArray::number(i);
+        rankLines_[static_cast<std::size_t>(i)] =
+            makeLabel(ranking, name.constData(), "Label5", twips(120, 240 + 240 * i, 1935, 255), windowFont,
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    // The title frame with its big caption lies wholly behind the title picture.
+    t3_ = makeFrame(this, "t3", QString(), twips(840, 1560, 3135, 2175));
+    makeLabel(t3_, "t2", "BRIQUO", twips(240, 240, 2775, 1815), fonts::mincho(64, true, true), Qt::AlignLeft);
+    tit1_ = new PictureBox(QPixmap(":/briquo/title.png"), 1, this);
+    tit1_->setObjectName("tit1");
+    tit1_->setGeometry(twips(240, 1080, 4530, 3030));
+}
+
+// The cells are built Empty at their places with the board widget; the palette tiles are never
+// shown, and the catalogue fills with the rest of the game's load.
+void MainWindow::Form_Load() {
+    core_.formLoad(loadRanking(scoreFile_));
+    wipe_->hide();
+}
+
+// A game in progress is dropped: only the ranking is kept.
+void MainWindow::Form_Unload() {
+    phaseTimer_.stop();
+    if (const std::optional<std::string> error = saveRanking(scoreFile_, core_.ranking())) {
+        std::fprintf(stderr, "briquo: the ranking was not saved: %s\n", error->c_str());
+    }
+    // The help window and the ranking entry dialog close here once they exist.
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+void MainWindow::wake() {
+    const std::optional<std::int64_t> due = core_.nextDueMs();
+    if (!due) {
+        phaseTimer_.stop();
+        return;
+    }
+    phaseTimer_.start(static_cast<int>(std::max<std::int64_t>(0, *due - clock_.nowMs())));
+}
+
+void MainWindow::runScheduler() {
+    core_.runDue();
+    wake();
+}
+
+void MainWindow::paintCell(std::int16_t col, std::int16_t row, std::int16_t code) {
+    board_->paintCell(col, row, code);
+}
+
+void MainWindow::paintPreviewCell(std::int16_t x, std::int16_t y, std::int16_t code) {
+    preview_->paintCell(x, y, code);
+}
+
+void MainWindow::setPanelText(Panel panel, const std::string& text) {
+    panels_[static_cast<std::size_t>(panel)]->setText(QString::fromStdString(text));
+}
+
+void MainWindow::setRankLine(std::int16_t i, const std::string& text) {
+    rankLines_[static_cast<std::size_t>(i)]->setText(QString::fromUtf8(text));
+}
+
+void MainWindow::placeWipe(std::int16_t top, std::int16_t left, std::int16_t width) {
+    wipe_->setGeometry(left, top, width, TileSet::kSize);
+}
+
+void MainWindow::showWipe(bool visible) {
+    wipe_->setVisible(visible);
+}
+
+void MainWindow::showTitleOverlay(bool visible) {
+    tit1_->setVisible(visible);
+    t1_->setVisible(visible);
+    t3_->setVisible(visible);
+    torvik_->setVisible(visible);
+}
+
+// What changed is painted and shown first, so each step of the wipe is on the screen while the
+// game waits; update() would only show it after the pause.
+void MainWindow::pauseMs(std::int16_t ms) {
+    repaint();
+    sleeper_(std::chrono::milliseconds(ms));
+}
+
+void MainWindow::openNamePrompt() {
+    QTimer::singleShot(0, this, [this] {
+        core_.confirmRankEntry("?");
+        wake();
+    });
+}
+
+void MainWindow::hel_Click() {}
+
+void MainWindow::heloff_Click() {}
+
+}  // namespace briquo

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+#include "rules/Game.h"
+#include "rules/Random.h"
+#include "ui/flow/Clock.h"
+#include "ui/flow/GameCore.h"
+#include "ui/flow/NamePrompt.h"
+#include "ui/qt/TileSet.h"
+
+class QLabel;
+
+namespace briquo {
+
+class BoardWidget;
+class CaptionFrame;
+class ClickLabel;
+class PictureBox;
+
+// Form1, the main window: the well, the "NEXT" preview, the panels, the ranking, the title overlay
+// and the wipe bar, laid out at fixed pixels. It carries out the board view for the game, lends
+// it the name prompt, and wakes the phase scheduler with one precise timer at each due moment.
+// Every control has the object name of the game's design ("mm", "Frame7", "hiscore", "tit1", ...).
+class MainWindow : public QWidget, public BoardView, public NamePrompt {
+    Q_OBJECT
+  public:
+    static constexpr int kClientWidth = 495;
+    static constexpr int kClientHeight = 447;
+
+    // Opens the window as the game loads it: the ranking is read from scoreFile, the panels and
+    // cells show their first values, and the start phase is already running.
+    explicit MainWindow(std::filesystem::path scoreFile, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    GameCore& core() { return core_; }
+
+    // Where the main and title ticks read the player's input; until set, no input at all.
+    void setInput(InputSource* input) { input_.target = input; }
+
+    // Arms the phase timer for the scheduler's next due moment. The window calls it after every
+    // run of the scheduler; whoever enables a phase from outside a tick (the ranking dialog's OK)
+    // calls it too.
+    void wake();
+
+    // How pauseMs blocks the thread; tests look at the screen from inside the pause.
+    void setSleeper(std::function<void(std::chrono::milliseconds)> sleeper) { sleeper_ = std::move(sleeper); }
+
+    BoardWidget& board() { return *board_; }
+    BoardWidget& preview() { return *preview_; }
+
+    // The board view.
+    void paintCell(std::int16_t col, std::int16_t row, std::int16_t code) override;
+    void paintPreviewCell(std::int16_t x, std::int16_t y, std::int16_t code) override;
+    void setPanelText(Panel panel, const std::string& text) override;
+    void setRankLine(std::int16_t i, const std::string& text) override;
+    void placeWipe(std::int16_t top, std::int16_t left, std::int16_t width) override;
+    void showWipe(bool visible) override;
+    void showTitleOverlay(bool visible) override;
+    void pauseMs(std::int16_t ms) override;
+
+    // The name prompt. Until the ranking entry dialog exists, the entry is confirmed at once with
+    // the name "?", just after the game-over tick, and the title follows.
+    void openNamePrompt() override;
+
+  public slots:
+    // The help labels: "HELPON" opens the help window, "HELPOFF" closes it. Empty until the help
+    // window exists.
+    void hel_Click();
+    void heloff_Click();
+
+  protected:
+    // The close box: ignored while the window is disabled (the ranking dialog is open), else the
+    // ranking is saved and the other windows close.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // Reads the player's input from wherever setInput points.
+    struct ForwardedInput : InputSource {
+        std::int16_t readInput() override { return target != nullptr ? target->readInput() : 0; }
+        InputSource* target = nullptr;
+    };
+
+    void buildControls();
+    void Form_Load();
+    void Form_Unload();
+    void runScheduler();
+
+    std::filesystem::path scoreFile_;
+    TileSet tiles_;
+    SteadyClock clock_;
+    GameRandom random_;
+    ForwardedInput input_;
+    GameCore core_;
+    QTimer phaseTimer_;
+    std::function<void(std::chrono::milliseconds)> sleeper_;
+
+    BoardWidget* board_ = nullptr;     // mm(0) to mm(599)
+    BoardWidget* preview_ = nullptr;   // nex(0) to nex(24)
+    std::array<QLabel*, 5> panels_{};  // by Panel
+    std::array<QLabel*, kRankShown> rankLines_{};
+    QWidget* wipe_ = nullptr;
+    PictureBox* tit1_ = nullptr;
+    QLabel* t1_ = nullptr;
+    CaptionFrame* t3_ = nullptr;
+    PictureBox* torvik_ = nullptr;
+};
+
+}  // namespace briquo

@@ -1,0 +1,11 @@
+#include "ui/qt/TileSet.h"
+
+namespace briquo {
+
+TileSet::TileSet() {
+    for (std::size_t code = 0; code < tiles_.size(); ++code) {
+        tiles_[code] = QPixmap(QStringLiteral(":/briquo/tiles/tile%1.png").arg(code));
+    }
+}
+
+}  // namespace briquo
