@@ -53,7 +53,8 @@ diff -u <(expected_files) <(echo "$packaged") || fail "the package's files diffe
 
 # apt as a player runs it. The set-up installed every runtime package, so apt needs nothing from
 # the network; one that is missing is named here rather than fetched.
-for runtime in $depends; do
+recommends=$(field Recommends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
+for runtime in $depends $recommends; do
     dpkg-query -W -f='${Status}' "$runtime" 2>/dev/null | grep -q 'ok installed' ||
         fail "the runtime package $runtime is not installed (scripts/setup.sh installs it)"
 done

@@ -36,4 +36,17 @@ grep -q '<launchable type="desktop-id">briquo.desktop</launchable>' "$metainfo" 
 for element in '<description>' '<content_rating type="oars-1.1"' '<screenshot type="default">' '<image type="source"'; do
     grep -q "$element" "$metainfo" || fail "the metainfo lacks $element"
 done
+
+# The screenshot's address points into this repository's main branch, so the picture must be
+# committed at that path, of the size the metadata states.
+image=$(grep -o '<image type="source"[^<]*</image>' "$metainfo")
+url=$(sed 's:.*>\(.*\)</image>:\1:' <<<"$image")
+readonly repo_raw=https://raw.githubusercontent.com/briquo/briquo/main/
+[[ $url == "$repo_raw"* ]] || fail "the screenshot $url is not in this repository"
+picture=$here/../../${url#"$repo_raw"}
+[ -f "$picture" ] || fail "the screenshot ${url#"$repo_raw"} is not committed"
+width=$(sed -n 's/.* width="\([0-9]*\)".*/\1/p' <<<"$image")
+height=$(sed -n 's/.* height="\([0-9]*\)".*/\1/p' <<<"$image")
+[[ $(file -b "$picture") == "PNG image data, $width x $height,"* ]] ||
+    fail "the screenshot is $(file -b "$picture"), not ${width} x ${height} as the metadata says"
 echo "menu entry and AppStream data are valid"
