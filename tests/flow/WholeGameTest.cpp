@@ -146,7 +146,7 @@ TEST_F(BarGame, FromProgramStartToABlockedSpawnAndBackToTheTitle) {
 
     // Five bars stand in column 9 from row 2 down; the sixth could not be placed.
     EXPECT_EQ(spawnsInLastGame, 6);
-    const std::vector<std::string> bar{"1", "6", "O", "6", "1"};
+    const std::vector<std::string> bar{"#", "6", "O", "6", "#"};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(column9(boardAtGameOver, 2 + 5 * i, 6 + 5 * i), bar) << "bar " << i;
     }
@@ -231,7 +231,7 @@ class TurnInTheLandingTick : public BarGame {
         ASSERT_EQ(landing.phase, Phase::main);
         EXPECT_EQ(run.phases(), "net kaiten");
         EXPECT_EQ(column9(run.core.state().board, 22, 26),
-                  (std::vector<std::string>{"1", "6", "O", "6", "1"}));
+                  (std::vector<std::string>{"#", "6", "O", "6", "#"}));
         boardAtLanding = run.core.state().board;
         screenAtLanding = run.view.screen;
     }
@@ -248,10 +248,10 @@ TEST_F(TurnInTheLandingTick, NetFirstTurnsTheNewPieceAtItsSpawn) {
     EXPECT_EQ(std::vector<Tick>(ticks.end() - 2, ticks.end()),
               (std::vector<Tick>{{Phase::net, landing.ms + 45}, {Phase::kaiten, landing.ms + 45}}));
     const GameState& s = run.core.state();
-    EXPECT_EQ(boxRows(s.piece), (std::vector<std::string>{".....", ".....", "16O61", ".....", "....."}));
+    EXPECT_EQ(boxRows(s.piece), (std::vector<std::string>{".....", ".....", "#6O6#", ".....", "....."}));
     EXPECT_EQ(s.pieceCol, 7);
     EXPECT_EQ(s.pieceRow, 0);
-    EXPECT_EQ(wellRows(run.view.screen, 2, 2), (std::vector<std::string>{"....16O61....."}));
+    EXPECT_EQ(wellRows(run.view.screen, 2, 2), (std::vector<std::string>{"....#6O6#....."}));
     EXPECT_EQ(s.board, boardAtLanding);
     EXPECT_EQ(run.phases(), "main");
 }
