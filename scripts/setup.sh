@@ -5,6 +5,7 @@ BRIQUO_RUN_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libsdl2-dev
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
+    qt6-qpa-plugins
     qt6-wayland
 )
 # What the play command needs on top: the build's configure step also looks for the test and
@@ -19,6 +20,7 @@ BRIQUO_TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang
     xvfb xauth openbox xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file
+    wmctrl procps
 )
 
 briquo_install_missing() {

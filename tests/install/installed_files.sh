@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# An install into an empty prefix puts exactly the game's files there, each in the place and the
+# form a Linux desktop looks for.
+# Usage: installed_files.sh BUILD_DIR GAME_FILE
+source "$(dirname "$0")/common.sh"
+build=$1 game=${2:-}
+need_game "$game"
+make_scratch
+prefix=$scratch/prefix
+install_into "$build" "$prefix"
+
+if ! diff -u <(expected_files) <(files_below "$prefix") >"$scratch/diff"; then
+    cat "$scratch/diff"
+    fail "the installed files differ from expected-files.txt (- expected, + installed)"
+fi
+
+[ -x "$prefix/bin/briquo" ] || fail "bin/briquo is not executable"
+file -b "$prefix/bin/briquo" | grep -q '^ELF .*executable' ||
+    fail "bin/briquo is not a program: $(file -b "$prefix/bin/briquo")"
+
+# Each size folder must hold a picture of that size, not a copy of another one.
+for size in 32 64 128 256; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/briquo.png
+    kind=$(file -b "$icon")
+    [[ $kind == "PNG image data, $size x $size,"* ]] || fail "${size}x${size} icon is: $kind"
+done
+
+echo "installed exactly the $(wc -l <"$here/expected-files.txt") expected files"
