@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: plain, then the core under ASan and UBSan.
+# Sets up what is missing, builds, and runs every test: plain, the loader's fuzz run, then again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 briquo_install_missing "${BRIQUO_TEST_PACKAGES[@]}"
 jobs=$(briquo_jobs)
 
+# Unit and offscreen tests run in parallel; the real-window and install checks, which start X
+# servers and install a package, run one at a time so a busy machine cannot starve them.
+serial_labels='e2e|install|x11'
+
 echo "== plain build (build/)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_GUI=ON -DBRIQUO_SANITIZE=OFF >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
-
-echo "== sanitizer build (build-asan/)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIQUO_SANITIZE=ON -DBRIQUO_GUI=OFF >/dev/null
-cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" -LE "$serial_labels"
+ctest --test-dir build --output-on-failure -L "$serial_labels"
 
 echo "== fuzz run of the score file loader (build-fuzz/)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_FUZZ=ON \
@@ -24,3 +25,10 @@ cmake --build build-fuzz -j "$jobs" --target score_file_fuzz
 rm -rf build-fuzz/corpus-run && cp -r fuzz/corpus build-fuzz/corpus-run
 build-fuzz/fuzz/score_file_fuzz -max_total_time=60 -timeout=10 -print_final_stats=1 \
     -artifact_prefix=build-fuzz/ build-fuzz/corpus-run
+
+echo "== sanitizer build (build-asan/): every test again under ASan and UBSan, but the package install"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIQUO_SANITIZE=ON -DBRIQUO_GUI=ON -DBRIQUO_BENCH=OFF >/dev/null
+cmake --build build-asan -j "$jobs"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "$serial_labels"
+ctest --test-dir build-asan --output-on-failure -L "e2e|x11"
