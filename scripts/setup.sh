@@ -17,7 +17,7 @@ BRIQUO_PLAY_PACKAGES=(
 # What the tests need on top: unit tests, benchmarks, the fuzzer, real-window tests, the install checks.
 BRIQUO_TEST_PACKAGES=(
     "${BRIQUO_RUN_PACKAGES[@]}"
-    googletest libgtest-dev libgmock-dev libbenchmark-dev clang
+    googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
     xvfb xauth openbox xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file
     wmctrl procps
@@ -34,7 +34,7 @@ briquo_install_missing() {
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
 briquo_jobs() {
