@@ -9,6 +9,22 @@ enum class Phase { start, title, net, main, kaiten };
 
 inline constexpr int kPhaseCount = 5;
 
+inline constexpr const char* phaseName(Phase phase) {
+    switch (phase) {
+        case Phase::start:
+            return "start";
+        case Phase::title:
+            return "title";
+        case Phase::net:
+            return "net";
+        case Phase::main:
+            return "main";
+        case Phase::kaiten:
+            return "kaiten";
+    }
+    return "?";
+}
+
 // The on/off switches of the phases, as the handlers see them.
 class Phases {
   public:

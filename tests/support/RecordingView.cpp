@@ -87,8 +87,7 @@ float ScriptedRandom::nextRandom() {
 }
 
 std::string RecordingPhases::name(Phase phase) {
-    static const char* const kNames[] = {"start", "title", "net", "main", "kaiten"};
-    return kNames[static_cast<int>(phase)];
+    return phaseName(phase);
 }
 
 }  // namespace briquo::test

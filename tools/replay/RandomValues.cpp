@@ -4,25 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "tools/replay/Blanks.h"
+
 namespace briquo::replay {
-
-namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-}  // namespace
 
 RandomValuesParse parseRandomValues(std::string_view text) {
     RandomValuesParse result;

@@ -2,26 +2,14 @@
 
 #include <charconv>
 
+#include "tools/replay/Blanks.h"
+
 namespace briquo::replay {
 
 namespace {
 
 constexpr std::int64_t kMaxMask = 255;
 constexpr std::size_t kQuotedMaxChars = 40;
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 // The first word of s, and s moves past it.
 std::string_view takeWord(std::string_view& s) {

@@ -16,22 +16,6 @@ std::string field(const char* name, std::int64_t value) {
 
 }  // namespace
 
-const char* phaseName(Phase phase) {
-    switch (phase) {
-        case Phase::start:
-            return "start";
-        case Phase::title:
-            return "title";
-        case Phase::net:
-            return "net";
-        case Phase::main:
-            return "main";
-        case Phase::kaiten:
-            return "kaiten";
-    }
-    return "?";
-}
-
 std::string stateText(const GameCore& core, std::int64_t nowMs) {
     const GameState& s = core.state();
 

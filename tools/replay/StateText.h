@@ -8,9 +8,6 @@
 
 namespace briquo::replay {
 
-// The phase's name as scripts and tick lines spell it: "start", "title", "net", "main", "kaiten".
-const char* phaseName(Phase phase);
-
 // The state of the game at game time nowMs, as the replay prints it after each run: the STATE
 // line, the 27 rows of the well (columns 3 to 16, one hex digit a cell) and the PIECE line (the
 // 5×5 box row by row). Each line ends with a newline.
