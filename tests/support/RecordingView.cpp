@@ -40,30 +40,42 @@ void RecordingView::paintPreviewCell(std::int16_t x, std::int16_t y, std::int16_
 
 void RecordingView::setPanelText(Panel panel, const std::string& text) {
     panels[panel] = text;
-    record(std::string("setPanelText ") + panelName(panel) + " " + text);
+    if (keepCalls) {
+        record(std::string("setPanelText ") + panelName(panel) + " " + text);
+    }
 }
 
 void RecordingView::setRankLine(std::int16_t i, const std::string& text) {
     rankLines[i] = text;
-    record("setRankLine " + std::to_string(i) + " " + text);
+    if (keepCalls) {
+        record("setRankLine " + std::to_string(i) + " " + text);
+    }
 }
 
 void RecordingView::placeWipe(std::int16_t top, std::int16_t left, std::int16_t width) {
-    record("placeWipe " + std::to_string(top) + " " + std::to_string(left) + " " + std::to_string(width));
+    if (keepCalls) {
+        record("placeWipe " + std::to_string(top) + " " + std::to_string(left) + " " + std::to_string(width));
+    }
 }
 
 void RecordingView::showWipe(bool visible) {
     wipeVisible = visible;
-    record(std::string("showWipe ") + (visible ? "1" : "0"));
+    if (keepCalls) {
+        record(std::string("showWipe ") + (visible ? "1" : "0"));
+    }
 }
 
 void RecordingView::showTitleOverlay(bool visible) {
     titleOverlay = visible;
-    record(std::string("showTitleOverlay ") + (visible ? "1" : "0"));
+    if (keepCalls) {
+        record(std::string("showTitleOverlay ") + (visible ? "1" : "0"));
+    }
 }
 
 void RecordingView::pauseMs(std::int16_t ms) {
-    record("pauseMs " + std::to_string(ms));
+    if (keepCalls) {
+        record("pauseMs " + std::to_string(ms));
+    }
     if (onPause) {
         onPause(ms);
     }

@@ -47,11 +47,8 @@ class RecordingView : public BoardView {
     std::vector<std::string> callsStartingWith(const std::string& prefix) const;
 
   private:
-    void record(std::string call) {
-        if (keepCalls) {
-            calls.push_back(std::move(call));
-        }
-    }
+    // Callers check keepCalls first, so a benchmark's view builds no call text.
+    void record(std::string call) { calls.push_back(std::move(call)); }
 };
 
 // Input from a test: the mask returned by every readInput until the test sets another.
