@@ -22,21 +22,11 @@ constexpr std::array<const char*, 4> kStack = {
     "mbrc",
 };
 
+// The letters of the stack are the game's block colours, by cell code.
 Colour colourOf(char c) {
-    switch (c) {
-        case 'b':
-            return {QColor(0, 128, 255), QColor(64, 0, 255)};
-        case 'r':
-            return {QColor(255, 0, 0), QColor(128, 0, 0)};
-        case 'm':
-            return {QColor(255, 0, 255), QColor(128, 0, 128)};
-        case 'g':
-            return {QColor(0, 255, 0), QColor(0, 128, 0)};
-        case 'c':
-            return {QColor(0, 255, 255), QColor(0, 128, 128)};
-        default:
-            return {QColor(255, 255, 128), QColor(128, 128, 0)};
-    }
+    const int code = c == 'b' ? 1 : c == 'r' ? 2 : c == 'm' ? 3 : c == 'g' ? 4 : c == 'c' ? 5 : 6;
+    const BlockColours colours = blockColours(code);
+    return {QColor(colours.fill), QColor(colours.shade)};
 }
 
 // One bevelled block, its edges scaled with the cell so the icon is drawn for its own size.

@@ -7,6 +7,14 @@
 
 namespace briquo::pictures {
 
+// The three colours of a bevelled block of cell code 1 to 9, as its tile shows them.
+struct BlockColours {
+    QRgb highlight;
+    QRgb fill;
+    QRgb shade;
+};
+BlockColours blockColours(int code);
+
 // Tile of cell code 0 to 11, 16 × 16, 24-bit.
 QImage tile(int code);
 

@@ -10,14 +10,8 @@ namespace {
 
 constexpr int kTile = 16;
 
-struct Bevel {
-    QRgb highlight;
-    QRgb fill;
-    QRgb shade;
-};
-
 // Tiles 1 to 9: highlight, face and shade of each bevelled square.
-constexpr std::array<Bevel, 10> kBevels = {{
+constexpr std::array<BlockColours, 10> kBevels = {{
     {0, 0, 0},  // code 0 has no bevel
     {qRgb(255, 255, 255), qRgb(0, 128, 255), qRgb(64, 0, 255)},
     {qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(128, 0, 0)},
@@ -49,7 +43,7 @@ QImage emptyTile() {
     return image;
 }
 
-QImage bevelledTile(const Bevel& bevel) {
+QImage bevelledTile(const BlockColours& bevel) {
     QImage image = blankTile();
     for (int y = 0; y < kTile - 1; ++y) {
         for (int x = 0; x < kTile - 1; ++x) {
@@ -172,6 +166,10 @@ QImage swordTile() {
 }
 
 }  // namespace
+
+BlockColours blockColours(int code) {
+    return kBevels[static_cast<std::size_t>(code)];
+}
 
 QImage tile(int code) {
     switch (code) {

@@ -13,36 +13,22 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kHeight = 200;
 
-struct BlockColour {
-    QColor highlight;
-    QColor fill;
-    QColor shade;
-};
+// The game's own block colours, so the title shows the pieces the player will meet: codes 1 to 9
+// without the white of code 7.
+constexpr int kScatterCodes[] = {1, 2, 3, 4, 5, 6, 8, 9};
 
-// The game's own block colours, so the title shows the pieces the player will meet.
-const BlockColour kColours[] = {
-    {QColor(255, 255, 255), QColor(0, 128, 255), QColor(64, 0, 255)},
-    {QColor(255, 255, 255), QColor(255, 0, 0), QColor(128, 0, 0)},
-    {QColor(255, 255, 255), QColor(255, 0, 255), QColor(128, 0, 128)},
-    {QColor(255, 255, 255), QColor(0, 255, 0), QColor(0, 128, 0)},
-    {QColor(255, 255, 255), QColor(0, 255, 255), QColor(0, 128, 128)},
-    {QColor(255, 255, 255), QColor(255, 255, 128), QColor(128, 128, 0)},
-    {QColor(255, 255, 255), QColor(192, 192, 192), QColor(128, 128, 128)},
-    {QColor(255, 255, 255), QColor(255, 128, 64), QColor(128, 64, 0)},
-};
-
-void drawBlock(QPainter& p, int x, int y, int size, const BlockColour& c) {
+void drawBlock(QPainter& p, int x, int y, int size, const BlockColours& c) {
     p.fillRect(x, y, size, size, Qt::black);
-    p.fillRect(x, y, size - 1, size - 1, c.highlight);
-    p.fillRect(x + 1, y + 1, size - 2, size - 2, c.shade);
-    p.fillRect(x + 1, y + 1, size - 3, size - 3, c.fill);
+    p.fillRect(x, y, size - 1, size - 1, QColor(c.highlight));
+    p.fillRect(x + 1, y + 1, size - 2, size - 2, QColor(c.shade));
+    p.fillRect(x + 1, y + 1, size - 3, size - 3, QColor(c.fill));
 }
 
 // A piece of the scatter: cells as (column, row) offsets, drawn at one cell size.
 struct Scatter {
     int x, y;           // top left in pixels
     int cell;           // cell size in pixels
-    int colour;         // index into kColours
+    int colour;         // index into kScatterCodes
     const char* shape;  // rows separated by '/', '#' a cell
 };
 
@@ -70,7 +56,8 @@ void drawScatter(QPainter& p) {
                 continue;
             }
             if (*c == '#') {
-                drawBlock(p, s.x + col * s.cell, s.y + row * s.cell, s.cell, kColours[s.colour]);
+                drawBlock(p, s.x + col * s.cell, s.y + row * s.cell, s.cell,
+                          blockColours(kScatterCodes[s.colour]));
             }
             ++col;
         }
