@@ -99,11 +99,6 @@ class Game {
     std::int16_t drawNextKind();
     void showPreview();
 
-    BoardView& view() { return view_; }
-    Phases& phases() { return phases_; }
-    InputSource& input() { return input_; }
-    RandomSource& random() { return random_; }
-
   private:
     // Calls f(x, y) for every non-Empty cell of box, rows top to bottom, cells left to right.
     template <typename F>
