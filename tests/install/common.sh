@@ -36,6 +36,16 @@ install_into() {
         { cat "$scratch/install.log" >&2; fail "cmake --install into $prefix failed"; }
 }
 
+# The start of a check of an install: skips when the game is not built, else installs the build
+# into a fresh prefix ($prefix) inside a scratch folder.
+install_game_into_scratch() {
+    local build=$1 game=$2
+    need_game "$game"
+    make_scratch
+    prefix=$scratch/prefix
+    install_into "$build" "$prefix"
+}
+
 # The regular files and links below a folder, relative to it, sorted.
 files_below() {
     (cd "$1" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort)

@@ -4,10 +4,7 @@
 # Usage: installed_files.sh BUILD_DIR GAME_FILE
 source "$(dirname "$0")/common.sh"
 build=$1 game=${2:-}
-need_game "$game"
-make_scratch
-prefix=$scratch/prefix
-install_into "$build" "$prefix"
+install_game_into_scratch "$build" "$game"
 
 if ! diff -u <(expected_files) <(files_below "$prefix") >"$scratch/diff"; then
     cat "$scratch/diff"

@@ -4,10 +4,7 @@
 # Usage: validate_installed.sh BUILD_DIR GAME_FILE
 source "$(dirname "$0")/common.sh"
 build=$1 game=${2:-}
-need_game "$game"
-make_scratch
-prefix=$scratch/prefix
-install_into "$build" "$prefix"
+install_game_into_scratch "$build" "$game"
 
 desktop=$prefix/share/applications/briquo.desktop
 metainfo=$(echo "$prefix"/share/metainfo/*.metainfo.xml)
