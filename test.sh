@@ -12,14 +12,14 @@ jobs=$(briquo_jobs)
 serial_labels='e2e|install|x11'
 
 echo "== plain build (build/)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_GUI=ON -DBRIQUO_SANITIZE=OFF >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_GUI=ON -DBRIQUO_SANITIZE=OFF -DBRIQUO_WERROR=ON -DBRIQUO_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" -LE "$serial_labels"
 ctest --test-dir build --output-on-failure -L "$serial_labels"
 
 echo "== fuzz run of the score file loader (build-fuzz/)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_FUZZ=ON \
-    -DBRIQUO_GUI=OFF -DBRIQUO_BENCH=OFF >/dev/null
+    -DBRIQUO_GUI=OFF -DBRIQUO_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target score_file_fuzz
 # libFuzzer adds what it finds to its first corpus folder: give it a copy, so the repository's stays as it is.
 rm -rf build-fuzz/corpus-run && cp -r fuzz/corpus build-fuzz/corpus-run
@@ -27,7 +27,7 @@ build-fuzz/fuzz/score_file_fuzz -max_total_time=60 -timeout=10 -print_final_stat
     -artifact_prefix=build-fuzz/ build-fuzz/corpus-run
 
 echo "== sanitizer build (build-asan/): every test again under ASan and UBSan, but the package install"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIQUO_SANITIZE=ON -DBRIQUO_GUI=ON -DBRIQUO_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIQUO_SANITIZE=ON -DBRIQUO_GUI=ON -DBRIQUO_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "$serial_labels"

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
+#include "flow/GameCore.h"
+#include "flow/ManualClock.h"
+#include "flow/PhaseScheduler.h"
 #include "ranking/RankingTable.h"
 #include "rules/Game.h"
 #include "tests/support/RecordingView.h"
-#include "ui/flow/GameCore.h"
-#include "ui/flow/ManualClock.h"
-#include "ui/flow/PhaseScheduler.h"
 
 namespace briquo {
 namespace {

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "app/game/LiveDevices.h"
 #include "input/InputPoller.h"
-#include "input/qt/LiveDevices.h"
 
 namespace briquo {
 namespace {

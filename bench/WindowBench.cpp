@@ -12,9 +12,15 @@
 
 namespace {
 
+// No key is ever down.
+struct NoInput : briquo::InputSource {
+    std::int16_t readInput() override { return 0; }
+};
+
 std::unique_ptr<briquo::MainWindow> openWindow() {
-    auto window = std::make_unique<briquo::MainWindow>(std::filesystem::temp_directory_path() /
-                                                       "briquo-bench-scoredata");
+    static NoInput input;
+    auto window = std::make_unique<briquo::MainWindow>(
+        std::filesystem::temp_directory_path() / "briquo-bench-scoredata", input);
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());
     window->showTitleOverlay(false);

@@ -1,6 +1,5 @@
 # The main window's board view, offscreen. The figures that need a real window come from
 # bench/window_figures.sh.
 if(BRIQUO_GUI)
-    find_package(Qt6 REQUIRED COMPONENTS Test)
     briquo_add_bench(window_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/WindowBench.cpp LIBS briquo_ui_qt Qt6::Test)
 endif()

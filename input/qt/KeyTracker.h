@@ -19,12 +19,14 @@ class KeyTracker : public QObject {
     Q_OBJECT
 
   public:
-    // Installs itself on the application and watches mainWindow.
-    explicit KeyTracker(QWidget* mainWindow, QObject* parent = nullptr);
+    // Installs itself on the application; mainWindow, if given, is watched at once.
+    explicit KeyTracker(QWidget* mainWindow = nullptr, QObject* parent = nullptr);
     ~KeyTracker() override;
 
     bool isKeyDown(Key key) const { return held_[static_cast<int>(key)].count > 0; }
     void forgetAll();
+    // The window whose losing the focus, or being disabled, forgets every key.
+    void watch(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <QWindow>
 
+#include "flow/GameCore.h"
+#include "flow/ManualClock.h"
 #include "rules/Random.h"
 #include "tests/dialog/DialogTestSupport.h"
 #include "tests/support/RecordingView.h"
-#include "ui/flow/GameCore.h"
-#include "ui/flow/ManualClock.h"
 #include "ui/qt/RankingDialog.h"
 
 namespace briquo::test {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "flow/GameCore.h"
+#include "flow/ManualClock.h"
 #include "ranking/RankingTable.h"
 #include "rules/Random.h"
 #include "tests/support/RecordingView.h"
-#include "ui/flow/GameCore.h"
-#include "ui/flow/ManualClock.h"
 
 namespace briquo::test {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/ManualClock.h"
+#include "flow/PhaseScheduler.h"
 #include "tests/flow/CoreRun.h"
-#include "ui/flow/ManualClock.h"
-#include "ui/flow/PhaseScheduler.h"
 
 namespace briquo::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "input/qt/LiveDevices.h"
+#include "app/game/LiveDevices.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -342,7 +342,8 @@ TEST_F(MainWindowTest, ClosingSavesTheRankingAndStopsTheGame) {
 
 TEST(MainWindowSave, AFailedSaveIsToldOnStandardError) {
     // A score file in a folder that does not exist can be neither created nor written.
-    MainWindow window(std::filesystem::path("/nonexistent-briquo-folder") / "scoredata");
+    ScriptedInput input;
+    MainWindow window(std::filesystem::path("/nonexistent-briquo-folder") / "scoredata", input);
     window.show();
     testing::internal::CaptureStderr();
     EXPECT_TRUE(window.close());

@@ -40,8 +40,7 @@ QRgb recipePixel(int code, int x, int y) {
 
 void WindowFixture::SetUp() {
     ASSERT_TRUE(folder.isValid());
-    window = std::make_unique<MainWindow>(scoreFile());
-    window->setInput(&input);
+    window = std::make_unique<MainWindow>(scoreFile(), input);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tools/replay/RandomValues.h"
+#include "replay/RandomValues.h"
 
 namespace briquo::replay {
 namespace {

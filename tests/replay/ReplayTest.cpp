@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "tools/replay/Replay.h"
+#include "replay/Replay.h"
 
 namespace briquo::replay {
 namespace {

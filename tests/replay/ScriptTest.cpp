@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tools/replay/CommandLine.h"
-#include "tools/replay/Script.h"
+#include "app/replay/CommandLine.h"
+#include "replay/Script.h"
 
 namespace briquo::replay {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/NamePrompt.h"
 #include "rules/Game.h"
 #include "rules/Random.h"
-#include "ui/flow/NamePrompt.h"
 
 namespace briquo::test {
 
@@ -97,8 +97,12 @@ class RecordingPhases : public Phases {
 // A name prompt that counts its openings.
 class RecordingPrompt : public NamePrompt {
   public:
-    void openNamePrompt() override { ++opened; }
+    void openNamePrompt(std::int16_t rankSlot) override {
+        ++opened;
+        slot = rankSlot;
+    }
     int opened = 0;
+    std::int16_t slot = -1;  // the slot of the latest opening
 };
 
 }  // namespace briquo::test

@@ -48,12 +48,12 @@ CaptionFrame* makeFrame(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-MainWindow::MainWindow(std::filesystem::path scoreFile, QWidget* parent)
+MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       scoreFile_(std::move(scoreFile)),
       sideWindows_(this, tiles_.tile(cell::Orb), tiles_.tile(cell::Sword)),
-      core_(*this, input_, *this, clock_, random_),
+      core_(*this, input, *this, clock_, random_),
       sleeper_([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }) {
     setObjectName("Form1");
     setWindowTitle("BRIQUO");
@@ -250,8 +250,8 @@ void MainWindow::pauseMs(std::int16_t ms) {
     sleeper_(std::chrono::milliseconds(ms));
 }
 
-void MainWindow::openNamePrompt() {
-    sideWindows_.openNamePrompt(core_.state().rankSlot, [this](const std::string& typed) {
+void MainWindow::openNamePrompt(std::int16_t rankSlot) {
+    sideWindows_.openNamePrompt(rankSlot, [this](const std::string& typed) {
         std::string name = core_.confirmRankEntry(typed);
         wake();
         return name;

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "flow/Clock.h"
+#include "flow/GameCore.h"
+#include "flow/NamePrompt.h"
 #include "rules/Game.h"
 #include "rules/Random.h"
-#include "ui/flow/Clock.h"
-#include "ui/flow/GameCore.h"
-#include "ui/flow/NamePrompt.h"
 #include "ui/qt/SideWindows.h"
 #include "ui/qt/TileSet.h"
 
@@ -35,14 +35,12 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     static constexpr int kClientHeight = 447;
 
     // Opens the window as the game loads it: the ranking is read from scoreFile, the panels and
-    // cells show their first values, and the start phase is already running.
-    explicit MainWindow(std::filesystem::path scoreFile, QWidget* parent = nullptr);
+    // cells show their first values, and the start phase is already running. The main and title
+    // ticks read the player's input from input, which outlives the window.
+    MainWindow(std::filesystem::path scoreFile, InputSource& input, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     GameCore& core() { return core_; }
-
-    // Where the main and title ticks read the player's input; until set, no input at all.
-    void setInput(InputSource* input) { input_.target = input; }
 
     // Arms the phase timer for the scheduler's next due moment. The window calls it after every
     // run of the scheduler; whoever enables a phase from outside a tick (the ranking dialog's OK)
@@ -65,9 +63,9 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void showTitleOverlay(bool visible) override;
     void pauseMs(std::int16_t ms) override;
 
-    // The name prompt: opens a new ranking entry dialog, whose OK confirms the entry and wakes the
-    // scheduler for the title.
-    void openNamePrompt() override;
+    // The name prompt: opens a new ranking entry dialog for rankSlot, whose OK confirms the entry
+    // and wakes the scheduler for the title.
+    void openNamePrompt(std::int16_t rankSlot) override;
 
   public slots:
     // The help labels: "HELPON" opens the help window (once), "HELPOFF" closes it.
@@ -80,12 +78,6 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // Reads the player's input from wherever setInput points.
-    struct ForwardedInput : InputSource {
-        std::int16_t readInput() override { return target != nullptr ? target->readInput() : 0; }
-        InputSource* target = nullptr;
-    };
-
     void buildControls();
     void Form_Load();
     void Form_Unload();
@@ -96,7 +88,6 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     SideWindows sideWindows_;  // the help window and the ranking entry dialog
     SteadyClock clock_;
     GameRandom random_;
-    ForwardedInput input_;
     GameCore core_;
     QTimer phaseTimer_;
     std::function<void(std::chrono::milliseconds)> sleeper_;

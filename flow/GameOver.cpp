@@ -1,5 +1,5 @@
+#include "flow/GameCore.h"
 #include "rules/NumberText.h"
-#include "ui/flow/GameCore.h"
 
 namespace briquo {
 
@@ -38,7 +38,7 @@ void GameCore::start_Timer() {
     }
     if (found) {
         namePromptOpen_ = true;
-        prompt_.openNamePrompt();
+        prompt_.openNamePrompt(s.rankSlot);
     } else {
         scheduler_.enable(Phase::title);
     }

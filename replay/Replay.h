@@ -5,12 +5,12 @@
 #include <ostream>
 #include <vector>
 
+#include "flow/GameCore.h"
+#include "flow/ManualClock.h"
 #include "ranking/RankingTable.h"
+#include "replay/RandomValues.h"
+#include "replay/Script.h"
 #include "rules/Game.h"
-#include "tools/replay/RandomValues.h"
-#include "tools/replay/Script.h"
-#include "ui/flow/GameCore.h"
-#include "ui/flow/ManualClock.h"
 
 namespace briquo::replay {
 
@@ -63,7 +63,7 @@ class LoggedInput : public InputSource {
 // The ranking dialog has nothing to show here: the core knows it is open, and `name` confirms it.
 class SilentPrompt : public NamePrompt {
   public:
-    void openNamePrompt() override {}
+    void openNamePrompt(std::int16_t) override {}
 };
 
 struct ReplaySetup {

@@ -1,7 +1,7 @@
-#include "tools/replay/RankingFile.h"
+#include "replay/RankingFile.h"
 
 #include "ranking/ScoreFile.h"
-#include "tools/replay/FileBytes.h"
+#include "replay/FileBytes.h"
 
 namespace briquo::replay {
 

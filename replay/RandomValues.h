@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "replay/Script.h"
 #include "rules/Random.h"
-#include "tools/replay/Script.h"
 
 namespace briquo::replay {
 

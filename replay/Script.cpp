@@ -1,8 +1,8 @@
-#include "tools/replay/Script.h"
+#include "replay/Script.h"
 
 #include <charconv>
 
-#include "tools/replay/Blanks.h"
+#include "replay/Blanks.h"
 
 namespace briquo::replay {
 

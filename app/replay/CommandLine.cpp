@@ -1,6 +1,6 @@
-#include "tools/replay/CommandLine.h"
+#include "app/replay/CommandLine.h"
 
-#include "tools/replay/Script.h"
+#include "replay/Script.h"
 
 namespace briquo::replay {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "flow/NamePrompt.h"
+#include "flow/PhaseScheduler.h"
 #include "ranking/RankingTable.h"
 #include "rules/Game.h"
-#include "ui/flow/NamePrompt.h"
-#include "ui/flow/PhaseScheduler.h"
 
 namespace briquo {
 

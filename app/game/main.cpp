@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
+#include "app/game/LiveDevices.h"
 #include "input/InputPoller.h"
 #include "input/qt/KeyTracker.h"
-#include "input/qt/LiveDevices.h"
 #include "input/sdl/SdlStick.h"
 #include "ranking/ScoreFilePlace.h"
 #include "ui/qt/MainWindow.h"
@@ -18,14 +18,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("briquo");
 
-    briquo::MainWindow window(briquo::scoreFilePath(briquo::programDir()));
-    briquo::KeyTracker keys(&window);
+    // The devices, the poller that reads them, then the window that polls it: each outlives
+    // what is built after it.
+    briquo::KeyTracker keys;
     briquo::SdlStick stick;
     briquo::LiveDevices devices(keys, stick);
     briquo::InputPoller poller(devices);
-    window.setInput(&poller);
+    briquo::MainWindow window(briquo::scoreFilePath(briquo::programDir()), poller);
+    keys.watch(&window);
     window.show();
-    const int status = QApplication::exec();
-    window.setInput(nullptr);  // the poller goes first
-    return status;
+    return QApplication::exec();
 }

@@ -1,4 +1,4 @@
-#include "ui/flow/GameCore.h"
+#include "flow/GameCore.h"
 
 namespace briquo {
 

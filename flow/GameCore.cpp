@@ -1,7 +1,7 @@
-#include "ui/flow/GameCore.h"
+#include "flow/GameCore.h"
 
+#include "flow/ManualClock.h"
 #include "rules/NumberText.h"
-#include "ui/flow/ManualClock.h"
 
 namespace briquo {
 

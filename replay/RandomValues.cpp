@@ -1,10 +1,10 @@
-#include "tools/replay/RandomValues.h"
+#include "replay/RandomValues.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "tools/replay/Blanks.h"
+#include "replay/Blanks.h"
 
 namespace briquo::replay {
 

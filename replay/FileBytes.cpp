@@ -1,4 +1,4 @@
-#include "tools/replay/FileBytes.h"
+#include "replay/FileBytes.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/replay/CommandLine.h"
-#include "tools/replay/FileBytes.h"
-#include "tools/replay/RankingFile.h"
-#include "tools/replay/Replay.h"
+#include "app/replay/CommandLine.h"
+#include "replay/FileBytes.h"
+#include "replay/RankingFile.h"
+#include "replay/Replay.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/flow/Clock.h"
+#include "flow/Clock.h"
 
 namespace briquo {
 

@@ -1,4 +1,4 @@
-#include "ui/flow/PhaseScheduler.h"
+#include "flow/PhaseScheduler.h"
 
 namespace briquo {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "flow/Clock.h"
 #include "rules/Phases.h"
-#include "ui/flow/Clock.h"
 
 namespace briquo {
 

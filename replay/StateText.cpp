@@ -1,4 +1,4 @@
-#include "tools/replay/StateText.h"
+#include "replay/StateText.h"
 
 namespace briquo::replay {
 

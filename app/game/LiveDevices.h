@@ -6,10 +6,8 @@
 
 namespace briquo {
 
-// The real keyboard and joystick 0 as the poller asks for them. The main window only has to do
-//   KeyTracker keys(window); SdlStick stick; LiveDevices devices(keys, stick);
-//   InputPoller poller(devices);
-// and hand the poller to the game as its input.
+// The real keyboard and joystick 0 as the poller asks for them: the keys Qt reported, the stick
+// SDL reads.
 class LiveDevices : public InputDevices {
   public:
     LiveDevices(const KeyTracker& keys, SdlStick& stick) : keys_(keys), stick_(stick) {}

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "flow/GameCore.h"
 #include "rules/Phases.h"
-#include "ui/flow/GameCore.h"
 
 namespace briquo::replay {
 

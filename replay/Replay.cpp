@@ -1,6 +1,6 @@
-#include "tools/replay/Replay.h"
+#include "replay/Replay.h"
 
-#include "tools/replay/StateText.h"
+#include "replay/StateText.h"
 
 namespace briquo::replay {
 
