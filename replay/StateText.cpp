@@ -16,7 +16,7 @@ std::string field(const char* name, std::int64_t value) {
 
 }  // namespace
 
-std::string stateText(const GameCore& core, std::int64_t nowMs) {
+std::string stateText(const GameCore& core, std::int64_t nowMs, std::int64_t randomsBefore) {
     const GameState& s = core.state();
 
     std::string phases;
@@ -40,7 +40,7 @@ std::string stateText(const GameCore& core, std::int64_t nowMs) {
     text += field("col", s.pieceCol);
     text += field("row", s.pieceRow);
     text += field("hi", s.hiScore);
-    text += field("randoms", core.randomsConsumed());
+    text += field("randoms", core.randomsConsumed() - randomsBefore);
     text += '\n';
 
     for (int row = 0; row < kFloorRow; ++row) {

@@ -10,8 +10,9 @@ namespace briquo::replay {
 
 // The state of the game at game time nowMs, as the replay prints it after each run: the STATE
 // line, the 27 rows of the well (columns 3 to 16, one hex digit a cell) and the PIECE line (the
-// 5×5 box row by row). Each line ends with a newline.
-std::string stateText(const GameCore& core, std::int64_t nowMs);
+// 5×5 box row by row). Each line ends with a newline. randoms counts the values taken after the
+// first randomsBefore.
+std::string stateText(const GameCore& core, std::int64_t nowMs, std::int64_t randomsBefore = 0);
 
 // "TICK <ms> <phase>", with its newline.
 std::string tickText(Phase phase, std::int64_t ms);

@@ -22,6 +22,10 @@ CommandLineParse parseCommandLine(const std::vector<std::string_view>& args) {
             takePath(options.randomPath);
         } else if (arg == "--ranking") {
             takePath(options.rankingPath);
+        } else if (arg == "--check") {
+            takePath(options.checkPath);
+        } else if (arg == "--script") {
+            takePath(options.scriptPath);
         } else if (arg == "--ticks") {
             options.printTicks = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -29,6 +33,9 @@ CommandLineParse parseCommandLine(const std::vector<std::string_view>& args) {
         } else {
             result.error = "unknown argument " + quotedText(arg) + " (the script comes on standard input)";
         }
+    }
+    if (!result.error && options.checkPath && options.scriptPath) {
+        result.error = "--check and --script exclude each other";
     }
     return result;
 }

@@ -15,6 +15,8 @@ struct CommandLine {
     std::optional<std::string> rankingPath;  // --ranking: a score file to load, never written
     bool printTicks = false;                 // --ticks: a line for every phase tick
     bool help = false;                       // --help: the usage, and nothing else
+    std::optional<std::string> checkPath;    // --check: a recorded game played and compared
+    std::optional<std::string> scriptPath;   // --script: a recorded game as a script
 };
 
 struct CommandLineParse {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/replay/CommandLine.h"
+#include "app/replay/RecordingCommands.h"
 #include "replay/FileBytes.h"
 #include "replay/RankingFile.h"
 #include "replay/Replay.h"
@@ -37,6 +38,13 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << kUsage << '\n';
         return 0;
+    }
+    // A recorded game carries its own ranking and random position: the other options do not apply.
+    if (options.checkPath) {
+        return checkRecordingFile(*options.checkPath, std::cout, std::cerr);
+    }
+    if (options.scriptPath) {
+        return scriptOfRecordingFile(*options.scriptPath, std::cout, std::cerr);
     }
 
     ReplaySetup setup;

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/replay/RecordingCommands.h"
+
+#include "replay/FileBytes.h"
+#include "replay/Playback.h"
+#include "replay/Recording.h"
+#include "replay/RecordingScript.h"
+
+namespace briquo::replay {
+
+namespace {
+
+// A recording is a few kilobytes; a day of play stays far below this.
+constexpr std::size_t kMaxRecordingBytes = 64u << 20;
+
+std::optional<Recording> readRecording(std::string_view name, std::string_view text, std::ostream& err) {
+    RecordingParse parsed = parseRecording(text);
+    if (parsed.error) {
+        err << "briquo-replay: " << name << " line " << parsed.error->line << ": " << parsed.error->message
+            << '\n';
+        return std::nullopt;
+    }
+    return std::move(parsed.recording);
+}
+
+template <typename Command>
+int withFile(const std::string& path, std::ostream& out, std::ostream& err, Command command) {
+    const FileBytes file = readFileBytes(path, kMaxRecordingBytes, Overflow::error);
+    if (file.error) {
+        err << "briquo-replay: " << path << ": " << *file.error << '\n';
+        return kRecordingUnreadable;
+    }
+    return command(path, file.bytes, out, err);
+}
+
+}  // namespace
+
+int checkRecording(std::string_view name, std::string_view text, std::ostream& out, std::ostream& err) {
+    const std::optional<Recording> recording = readRecording(name, text, err);
+    if (!recording) {
+        return kRecordingUnreadable;
+    }
+    const PlaybackResult played = playRecording(*recording);
+    out << played.finalState;
+    out.flush();
+    if (played.difference) {
+        err << "briquo-replay: " << name << " plays otherwise: " << *played.difference << '\n';
+        return kRecordingDiffers;
+    }
+    return kRecordingSame;
+}
+
+int scriptOfRecording(std::string_view name, std::string_view text, std::ostream& out, std::ostream& err) {
+    const std::optional<Recording> recording = readRecording(name, text, err);
+    if (!recording) {
+        return kRecordingUnreadable;
+    }
+    const RecordingScript script = recordingScript(*recording);
+    out << script.script;
+    out.flush();
+    if (script.inexact) {
+        err << "briquo-replay: " << name << ": the script is not exact: " << *script.inexact << '\n';
+        return kRecordingDiffers;
+    }
+    return kRecordingSame;
+}
+
+int checkRecordingFile(const std::string& path, std::ostream& out, std::ostream& err) {
+    return withFile(path, out, err, checkRecording);
+}
+
+int scriptOfRecordingFile(const std::string& path, std::ostream& out, std::ostream& err) {
+    return withFile(path, out, err, scriptOfRecording);
+}
+
+}  // namespace briquo::replay

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "replay/GameRecorder.h"
+
+#include "replay/StateText.h"
+
+namespace briquo::replay {
+
+namespace {
+// A tick has read the clock twice when its hook runs: runDue's choice of the phase, then the time
+// handed to the hook. Both belong to the tick.
+constexpr std::size_t kReadingsBeforeHook = 2;
+}  // namespace
+
+std::string rankingText(const RankingTable& ranking) {
+    std::string text;
+    for (int i = 0; i < kRankShown; ++i) {
+        text +=
+            "RANK " + std::to_string(ranking.rankScores[i]) + " " + escapedName(ranking.rankNames[i]) + "\n";
+    }
+    return text;
+}
+
+GameRecorder::GameRecorder(GameCore& core, RecordingClock& clock, RecordingInput& input)
+    : core_(core), clock_(clock), input_(input) {
+    core_.onTick = [this, before = std::move(core_.onTick)](Phase phase, std::int64_t ms) {
+        if (before) {
+            before(phase, ms);
+        }
+        tickStarting(phase, ms);
+    };
+}
+
+void GameRecorder::tickStarting(Phase phase, std::int64_t ms) {
+    if (phase == Phase::title) {
+        if (stage_ == Stage::over && onFinished) {
+            onFinished(take(true, kReadingsBeforeHook));
+        }
+        // Every title tick may be the one that starts a game: the recording begins with it.
+        clock_.keepLast(kReadingsBeforeHook);
+        input_.restart();
+        names_.clear();
+        start_.randomsBefore = core_.randomsConsumed();
+        stage_ = Stage::titleTick;
+        return;
+    }
+    if (stage_ == Stage::titleTick) {
+        if (core_.scheduler().isEnabled(Phase::title)) {
+            stage_ = Stage::idle;
+            return;
+        }
+        // The title tick changed none of what the game carries over, nor the ranking.
+        const GameState& s = core_.state();
+        start_.rotateLatch = s.rotateLatch;
+        start_.linesLast = s.linesLast;
+        start_.orbsCleared = s.orbsCleared;
+        start_.nextKind = s.nextKind;
+        start_.hiScore = s.hiScore;
+        start_.ranking = core_.ranking();
+        stage_ = Stage::playing;
+    }
+    if (stage_ == Stage::playing && phase == Phase::start) {
+        overState_ = stateText(core_, ms, start_.randomsBefore);
+        stage_ = Stage::over;
+    }
+}
+
+void GameRecorder::nameTyped(const std::string& typed) {
+    if (stage_ == Stage::over) {
+        names_.push_back({static_cast<std::int64_t>(clock_.readings().size()), typed});
+    }
+}
+
+Recording GameRecorder::take(bool finished, std::size_t readingsDropped) {
+    Recording r;
+    r.finished = finished;
+    r.start = start_;
+    const std::vector<std::int64_t>& readings = clock_.readings();
+    r.readings.assign(readings.begin(), readings.end() - static_cast<std::ptrdiff_t>(readingsDropped));
+    r.masks = input_.changes();
+    r.polls = input_.polls();
+    r.names = names_;
+    if (finished) {
+        r.outcome = overState_;
+    } else {
+        r.outcome = stateText(core_, r.readings.empty() ? 0 : r.readings.back(), start_.randomsBefore);
+    }
+    r.outcome += rankingText(core_.ranking());
+    stage_ = Stage::idle;
+    return r;
+}
+
+std::optional<Recording> GameRecorder::close() {
+    switch (stage_) {
+        case Stage::idle:
+        case Stage::titleTick:
+            break;
+        case Stage::playing:
+            return take(false, 0);
+        case Stage::over:
+            // Left at the ranking dialog or before the title's first tick: the game itself is over.
+            if (!core_.namePromptOpen()) {
+                return take(true, 0);
+            }
+            return take(false, 0);
+    }
+    stage_ = Stage::idle;
+    return std::nullopt;
+}
+
+}  // namespace briquo::replay

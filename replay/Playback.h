@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "flow/GameCore.h"
+#include "replay/RecordedClock.h"
+#include "replay/RecordedInput.h"
+#include "replay/Recording.h"
+#include "rules/Random.h"
+
+namespace briquo::replay {
+
+// A board view that draws nothing and, unlike the replay's, lets no time pass in a pause: the
+// recorded readings already hold it.
+class SilentView : public BoardView {
+  public:
+    void paintCell(std::int16_t, std::int16_t, std::int16_t) override {}
+    void paintPreviewCell(std::int16_t, std::int16_t, std::int16_t) override {}
+    void setPanelText(Panel, const std::string&) override {}
+    void setRankLine(std::int16_t, const std::string&) override {}
+    void placeWipe(std::int16_t, std::int16_t, std::int16_t) override {}
+    void showWipe(bool) override {}
+    void showTitleOverlay(bool) override {}
+    void pauseMs(std::int16_t) override {}
+};
+
+// A recorded game played again: the recorded clock readings, the recorded masks and the game's
+// own random sequence from where the game found it. The owner builds the core over clock(),
+// input() and random(), calls begin() once, then step() until it returns false.
+class Playback {
+  public:
+    explicit Playback(const Recording& recording);
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
+
+    const PlaybackClock& clock() const { return clock_; }
+    InputSource& input() { return input_; }
+    RandomSource& random() { return random_; }
+
+    // Puts the core and the view where the title left them before the game: the ranking and what
+    // the last game carried over, the empty well under the title, and the title alone running,
+    // due at the first recorded reading. Takes the core's tick hook.
+    void begin(GameCore& core, BoardView& view);
+
+    // The next thing the recorded program did: the ranking dialog's OK, or one run of the due
+    // phases. False once the recording is played out, or when the game asks for nothing the
+    // recording holds.
+    bool step(GameCore& core);
+
+    // The recorded reading the next step starts with: when it is due, in the recording's time.
+    std::int64_t nextMs() const { return clock_.peekMs(); }
+    std::int64_t firstMs() const { return recording_.readings.empty() ? 0 : recording_.readings.front(); }
+
+    // The outcome as played, in the form of Recording::outcome.
+    std::string outcome(const GameCore& core) const;
+
+    // Where the playback went its own way: none when it came out as recorded. The outcome is
+    // compared line by line, and on the state line field by field.
+    std::optional<std::string> difference(const GameCore& core) const;
+
+  private:
+    const Recording& recording_;
+    PlaybackClock clock_;
+    PlaybackInput input_;
+    GameRandom random_;
+    std::size_t nextName_ = 0;
+    std::optional<std::string> overState_;
+};
+
+// A recording played through a core that draws nothing.
+struct PlaybackResult {
+    std::string outcome;                    // as played
+    std::string finalState;                 // the state line block of the outcome, for printing
+    std::optional<std::string> difference;  // none: it came out as recorded
+};
+PlaybackResult playRecording(const Recording& recording);
+
+}  // namespace briquo::replay

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "replay/Recording.h"
+#include "rules/InputMask.h"
+
+namespace briquo::replay {
+
+// Passes on the masks of the input the core polls, and keeps those that differ from the poll
+// before as changes.
+class RecordingInput : public InputSource {
+  public:
+    // Far more changes than a long game makes, so that a poll does not allocate.
+    static constexpr std::size_t kReservedChanges = std::size_t{1} << 14;
+
+    explicit RecordingInput(InputSource& inner) : inner_(inner) { changes_.reserve(kReservedChanges); }
+
+    std::int16_t readInput() override {
+        const std::int16_t mask = inner_.readInput();
+        if (polls_ == 0 || mask != last_) {
+            changes_.push_back({polls_, mask});
+            last_ = mask;
+        }
+        ++polls_;
+        return mask;
+    }
+
+    // From here the polls count from 0 again, and the first is kept whatever it returns.
+    void restart() {
+        changes_.clear();
+        polls_ = 0;
+    }
+    const std::vector<MaskChange>& changes() const { return changes_; }
+    std::int64_t polls() const { return polls_; }
+
+  private:
+    InputSource& inner_;
+    std::vector<MaskChange> changes_;
+    std::int64_t polls_ = 0;
+    std::int16_t last_ = 0;
+};
+
+// The recorded masks, poll by poll; past the recorded polls it counts them and keeps the last mask.
+class PlaybackInput : public InputSource {
+  public:
+    PlaybackInput(std::vector<MaskChange> changes, std::int64_t polls)
+        : changes_(std::move(changes)), polls_(polls) {}
+
+    std::int16_t readInput() override {
+        while (next_ < changes_.size() && changes_[next_].poll <= poll_) {
+            mask_ = changes_[next_++].mask;
+        }
+        if (poll_ >= polls_) {
+            ++overrun_;
+        }
+        ++poll_;
+        return mask_;
+    }
+
+    std::int64_t polls() const { return poll_; }
+    std::int64_t overrun() const { return overrun_; }
+
+  private:
+    std::vector<MaskChange> changes_;
+    std::int64_t polls_;
+    std::size_t next_ = 0;
+    std::int64_t poll_ = 0;
+    std::int16_t mask_ = 0;
+    std::int64_t overrun_ = 0;
+};
+
+}  // namespace briquo::replay

@@ -1,0 +1,475 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "replay/Recording.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "replay/Blanks.h"
+
+namespace briquo::replay {
+
+namespace {
+
+// Far beyond a day of play (about ten readings a tick), and small enough that a count in a
+// broken file cannot make the reader hold gigabytes.
+constexpr std::int64_t kMaxReadings = 20'000'000;
+constexpr std::int64_t kMaxNames = 1000;
+constexpr std::int64_t kMaxClockMs = std::int64_t{1} << 50;
+// The longest block of differences that a repeat is looked for in: a tick reads the clock a few
+// times, so a block of a few ticks covers what repeats.
+constexpr std::size_t kMaxBlock = 12;
+constexpr std::size_t kLineWidth = 100;
+
+}  // namespace
+
+std::string escapedName(std::string_view name) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7f || c == '\\') {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+std::optional<std::string> unescapedName(std::string_view word) {
+    std::string out;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] != '\\') {
+            out += word[i];
+            continue;
+        }
+        if (i + 3 >= word.size()) {
+            return std::nullopt;
+        }
+        const int high = hexDigit(word[i + 2]);
+        const int low = hexDigit(word[i + 3]);
+        if (word[i + 1] != 'x' || high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(high * 16 + low);
+        i += 3;
+    }
+    return out;
+}
+
+// The clock differences as words: "d", "d*n" for a difference n times over, "(d e f)*n" for a
+// block n times over. Greedy: at each place the repeat that covers the most readings wins.
+std::vector<std::string> clockWords(const std::vector<std::int64_t>& diffs) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < diffs.size()) {
+        std::size_t bestBlock = 1;
+        std::size_t bestTimes = 1;
+        for (std::size_t block = 1; block <= kMaxBlock && i + 2 * block <= diffs.size(); ++block) {
+            std::size_t times = 1;
+            while (i + (times + 1) * block <= diffs.size() &&
+                   std::equal(diffs.begin() + static_cast<std::ptrdiff_t>(i),
+                              diffs.begin() + static_cast<std::ptrdiff_t>(i + block),
+                              diffs.begin() + static_cast<std::ptrdiff_t>(i + times * block))) {
+                ++times;
+            }
+            if (times > 1 && block * times > bestBlock * bestTimes) {
+                bestBlock = block;
+                bestTimes = times;
+            }
+        }
+        std::string word;
+        if (bestBlock > 1) {
+            word = "(";
+            for (std::size_t k = 0; k < bestBlock; ++k) {
+                word += (k == 0 ? "" : " ") + std::to_string(diffs[i + k]);
+            }
+            word += ")";
+        } else {
+            word = std::to_string(diffs[i]);
+        }
+        if (bestTimes > 1) {
+            word += "*" + std::to_string(bestTimes);
+        }
+        words.push_back(std::move(word));
+        i += bestBlock * bestTimes;
+    }
+    return words;
+}
+
+std::optional<std::int64_t> numberOf(std::string_view word) {
+    std::int64_t value = 0;
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (word.empty() || ec != std::errc() || ptr != end || (word.size() > 1 && word[0] == '+')) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string_view takeWord(std::string_view& s) {
+    s = trimmed(s);
+    std::size_t end = 0;
+    while (end < s.size() && !isBlank(s[end])) {
+        ++end;
+    }
+    const std::string_view word = s.substr(0, end);
+    s.remove_prefix(end);
+    s = trimmed(s);
+    return word;
+}
+
+// The reader: one line at a time, each line's words in turn.
+class Reader {
+  public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    bool atEnd() const { return text_.empty(); }
+    int lineNo() const { return lineNo_; }
+
+    // The next line, without its newline; none at the end of the text.
+    std::optional<std::string_view> nextLine() {
+        if (text_.empty()) {
+            return std::nullopt;
+        }
+        ++lineNo_;
+        const std::size_t newline = text_.find('\n');
+        if (newline == std::string_view::npos) {
+            const std::string_view line = text_;
+            text_ = {};
+            return line;
+        }
+        const std::string_view line = text_.substr(0, newline);
+        text_.remove_prefix(newline + 1);
+        return line;
+    }
+
+  private:
+    std::string_view text_;
+    int lineNo_ = 0;
+};
+
+struct Failure {
+    int line;
+    std::string message;
+};
+
+// key=value words in a fixed order.
+std::optional<std::int64_t> field(std::string_view& line, std::string_view key) {
+    const std::string_view word = takeWord(line);
+    if (word.size() <= key.size() || word.substr(0, key.size()) != key || word[key.size()] != '=') {
+        return std::nullopt;
+    }
+    return numberOf(word.substr(key.size() + 1));
+}
+
+bool fitsInt16(std::int64_t v) {
+    return v >= INT16_MIN && v <= INT16_MAX;
+}
+
+}  // namespace
+
+std::string recordingText(const Recording& r) {
+    std::string text = std::string(kRecordingHeader) + "\n";
+    text += r.finished ? "status finished\n" : "status unfinished\n";
+    const GameStart& s = r.start;
+    text += "start randoms=" + std::to_string(s.randomsBefore) + " latch=" + std::to_string(s.rotateLatch) +
+            " last=" + std::to_string(s.linesLast) + " orbs=" + std::to_string(s.orbsCleared) +
+            " next=" + std::to_string(s.nextKind) + " hi=" + std::to_string(s.hiScore) + "\n";
+    for (int i = 0; i < kRankSlots; ++i) {
+        text += "rank " + std::to_string(s.ranking.rankScores[i]) + " " +
+                escapedName(s.ranking.rankNames[i]) + "\n";
+    }
+
+    text += "clock " + std::to_string(r.readings.size());
+    if (!r.readings.empty()) {
+        text += " " + std::to_string(r.readings.front());
+    }
+    text += "\n";
+    std::vector<std::int64_t> diffs;
+    for (std::size_t i = 1; i < r.readings.size(); ++i) {
+        diffs.push_back(r.readings[i] - r.readings[i - 1]);
+    }
+    std::string line;
+    for (const std::string& word : clockWords(diffs)) {
+        if (!line.empty() && line.size() + 1 + word.size() > kLineWidth) {
+            text += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) {
+        text += line + "\n";
+    }
+
+    text += "polls " + std::to_string(r.polls) + "\n";
+    for (const MaskChange& change : r.masks) {
+        text += "mask " + std::to_string(change.poll) + " " + std::to_string(change.mask) + "\n";
+    }
+    for (const NameEntry& name : r.names) {
+        text += "name " + std::to_string(name.afterReadings) + " " + escapedName(name.typed) + "\n";
+    }
+    text += "outcome\n";
+    std::string_view outcome = r.outcome;
+    while (!outcome.empty()) {
+        const std::size_t newline = outcome.find('\n');
+        text += "= " + std::string(outcome.substr(0, newline)) + "\n";
+        outcome.remove_prefix(newline == std::string_view::npos ? outcome.size() : newline + 1);
+    }
+    text += "end\n";
+    return text;
+}
+
+RecordingParse parseRecording(std::string_view text) {
+    RecordingParse result;
+    Recording& r = result.recording;
+    Reader reader(text);
+    const auto fail = [&](std::string message) {
+        result.error = InputError{reader.lineNo() == 0 ? 1 : reader.lineNo(), std::move(message)};
+        return result;
+    };
+    // The next line, which must begin with keyword; rest is what follows it.
+    std::string_view rest;
+    const auto expect = [&](std::string_view keyword) -> std::optional<std::string> {
+        const std::optional<std::string_view> line = reader.nextLine();
+        if (!line) {
+            return "the file ends before its " + std::string(keyword) + " line";
+        }
+        std::string_view words = *line;
+        if (takeWord(words) != keyword) {
+            return "expected a " + std::string(keyword) + " line, found " + quotedText(*line);
+        }
+        rest = words;
+        return std::nullopt;
+    };
+
+    // Every line the writer writes ends with a newline: a file that does not was cut.
+    if (!text.empty() && text.back() != '\n') {
+        result.error = InputError{static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1,
+                                  "the line is cut short: the file ends without a newline"};
+        return result;
+    }
+    const std::optional<std::string_view> header = reader.nextLine();
+    if (!header || *header != kRecordingHeader) {
+        return fail("not a recording of this version: the first line is " +
+                    (header ? quotedText(*header) : std::string("missing")) + ", not \"" +
+                    std::string(kRecordingHeader) + "\"");
+    }
+
+    if (auto error = expect("status")) {
+        return fail(*error);
+    }
+    if (rest == "finished" || rest == "unfinished") {
+        r.finished = rest == "finished";
+    } else {
+        return fail("status: " + quotedText(rest) + " is neither finished nor unfinished");
+    }
+
+    if (auto error = expect("start")) {
+        return fail(*error);
+    }
+    {
+        GameStart& s = r.start;
+        const std::optional<std::int64_t> randoms = field(rest, "randoms");
+        const std::optional<std::int64_t> latch = field(rest, "latch");
+        const std::optional<std::int64_t> last = field(rest, "last");
+        const std::optional<std::int64_t> orbs = field(rest, "orbs");
+        const std::optional<std::int64_t> next = field(rest, "next");
+        const std::optional<std::int64_t> hi = field(rest, "hi");
+        if (!randoms || !latch || !last || !orbs || !next || !hi || !rest.empty()) {
+            return fail("start: expected randoms= latch= last= orbs= next= hi=, each a whole number");
+        }
+        // A count of values is skipped one value at a time: a day of play takes far fewer.
+        if (*randoms < 0 || *randoms > kMaxReadings * 10) {
+            return fail("start: randoms=" + std::to_string(*randoms) + " is out of range");
+        }
+        if (!fitsInt16(*latch) || !fitsInt16(*last) || !fitsInt16(*orbs) || !fitsInt16(*hi) || *next < 0 ||
+            *next >= 31) {
+            return fail("start: a value is out of range");
+        }
+        s.randomsBefore = *randoms;
+        s.rotateLatch = static_cast<std::int16_t>(*latch);
+        s.linesLast = static_cast<std::int16_t>(*last);
+        s.orbsCleared = static_cast<std::int16_t>(*orbs);
+        s.nextKind = static_cast<std::int16_t>(*next);
+        s.hiScore = static_cast<std::int16_t>(*hi);
+    }
+    for (int i = 0; i < kRankSlots; ++i) {
+        if (auto error = expect("rank")) {
+            return fail(*error);
+        }
+        const std::optional<std::int64_t> score = numberOf(takeWord(rest));
+        const std::optional<std::string> name = unescapedName(rest);
+        if (!score || !fitsInt16(*score) || !name || rest.find_first_of(" \t") != std::string_view::npos) {
+            return fail("rank: expected a score and a name");
+        }
+        r.start.ranking.rankScores[i] = static_cast<std::int16_t>(*score);
+        r.start.ranking.rankNames[i] = *name;
+    }
+
+    if (auto error = expect("clock")) {
+        return fail(*error);
+    }
+    const std::optional<std::int64_t> count = numberOf(takeWord(rest));
+    if (!count || *count < 0 || *count > kMaxReadings) {
+        return fail("clock: the count of readings must be 0 to " + std::to_string(kMaxReadings));
+    }
+    if (*count > 0) {
+        const std::optional<std::int64_t> first = numberOf(takeWord(rest));
+        if (!first || *first < 0 || *first > kMaxClockMs) {
+            return fail("clock: the first reading is missing or out of range");
+        }
+        r.readings.push_back(*first);
+    }
+    if (!rest.empty()) {
+        return fail("clock: unexpected " + quotedText(rest));
+    }
+    const auto addReading = [&](std::int64_t diff) -> std::optional<std::string> {
+        if (diff < 0) {
+            return "clock: a reading goes back by " + std::to_string(-diff) + " ms";
+        }
+        if (static_cast<std::int64_t>(r.readings.size()) >= *count) {
+            return "clock: more readings than the count " + std::to_string(*count);
+        }
+        const std::int64_t reading = r.readings.back() + diff;
+        if (diff > kMaxGameMs || reading - r.readings.front() > kMaxGameMs) {
+            return "clock: the game runs past one day";
+        }
+        r.readings.push_back(reading);
+        return std::nullopt;
+    };
+    while (static_cast<std::int64_t>(r.readings.size()) < *count) {
+        const std::optional<std::string_view> line = reader.nextLine();
+        if (!line) {
+            return fail("the file ends after " + std::to_string(r.readings.size()) + " of " +
+                        std::to_string(*count) + " clock readings");
+        }
+        std::string_view words = *line;
+        while (!trimmed(words).empty()) {
+            // A block "(a b c)*n" is one word for the repeat, though it holds blanks.
+            words = trimmed(words);
+            std::vector<std::int64_t> block;
+            std::string_view times;
+            if (words.front() == '(') {
+                const std::size_t close = words.find(')');
+                if (close == std::string_view::npos) {
+                    return fail("clock: a block without its \")\"");
+                }
+                std::string_view inside = words.substr(1, close - 1);
+                words.remove_prefix(close + 1);
+                while (!trimmed(inside).empty()) {
+                    const std::optional<std::int64_t> diff = numberOf(takeWord(inside));
+                    if (!diff) {
+                        return fail("clock: a block holds something other than whole numbers");
+                    }
+                    block.push_back(*diff);
+                }
+                if (block.empty() || words.empty() || words.front() != '*') {
+                    return fail("clock: a block must hold numbers and be followed by *count");
+                }
+                times = takeWord(words).substr(1);
+            } else {
+                std::string_view word = takeWord(words);
+                const std::size_t star = word.find('*');
+                const std::optional<std::int64_t> diff = numberOf(word.substr(0, star));
+                if (!diff) {
+                    return fail("clock: " + quotedText(word) + " is not a difference of readings");
+                }
+                block.push_back(*diff);
+                times = star == std::string_view::npos ? std::string_view("1") : word.substr(star + 1);
+            }
+            const std::optional<std::int64_t> repeat = numberOf(times);
+            if (!repeat || *repeat < 1 || *repeat > kMaxReadings) {
+                return fail("clock: a repeat count must be 1 to " + std::to_string(kMaxReadings));
+            }
+            for (std::int64_t k = 0; k < *repeat; ++k) {
+                for (const std::int64_t diff : block) {
+                    if (auto error = addReading(diff)) {
+                        return fail(*error);
+                    }
+                }
+            }
+        }
+    }
+
+    if (auto error = expect("polls")) {
+        return fail(*error);
+    }
+    const std::optional<std::int64_t> polls = numberOf(rest);
+    if (!polls || *polls < 0 || *polls > kMaxReadings) {
+        return fail("polls: the count must be 0 to " + std::to_string(kMaxReadings));
+    }
+    r.polls = *polls;
+
+    std::optional<std::string_view> line;
+    for (;;) {
+        line = reader.nextLine();
+        if (!line) {
+            return fail("the file ends before its outcome line");
+        }
+        std::string_view words = *line;
+        const std::string_view keyword = takeWord(words);
+        if (keyword == "mask") {
+            const std::optional<std::int64_t> poll = numberOf(takeWord(words));
+            const std::optional<std::int64_t> mask = numberOf(takeWord(words));
+            if (!poll || !mask || !words.empty() || *mask < 0 || *mask > 255) {
+                return fail("mask: expected a poll number and a mask 0 to 255");
+            }
+            const std::int64_t after = r.masks.empty() ? -1 : r.masks.back().poll;
+            if (*poll <= after || *poll >= r.polls) {
+                return fail("mask: poll " + std::to_string(*poll) + " is out of order or past the polls");
+            }
+            r.masks.push_back({*poll, static_cast<std::int16_t>(*mask)});
+        } else if (keyword == "name") {
+            const std::optional<std::int64_t> after = numberOf(takeWord(words));
+            const std::optional<std::string> typed = unescapedName(words);
+            const std::int64_t before = r.names.empty() ? 0 : r.names.back().afterReadings;
+            if (!after || !typed || words.find_first_of(" \t") != std::string_view::npos) {
+                return fail("name: expected a count of readings and the typed text");
+            }
+            if (*after < before || *after > static_cast<std::int64_t>(r.readings.size()) ||
+                static_cast<std::int64_t>(r.names.size()) >= kMaxNames) {
+                return fail("name: " + std::to_string(*after) + " is out of order or past the readings");
+            }
+            r.names.push_back({*after, *typed});
+        } else if (keyword == "outcome" && words.empty()) {
+            break;
+        } else {
+            return fail("unexpected " + quotedText(*line));
+        }
+    }
+    for (;;) {
+        line = reader.nextLine();
+        if (!line) {
+            return fail("the file ends before its end line");
+        }
+        if (*line == "end") {
+            break;
+        }
+        if (line->substr(0, 2) != "= ") {
+            return fail("an outcome line must begin with \"= \", found " + quotedText(*line));
+        }
+        r.outcome += std::string(line->substr(2)) + "\n";
+    }
+    if (!reader.atEnd()) {
+        reader.nextLine();
+        return fail("unexpected text after the end line");
+    }
+    return result;
+}
+
+}  // namespace briquo::replay

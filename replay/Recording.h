@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ranking/RankingTable.h"
+#include "replay/Script.h"
+
+namespace briquo::replay {
+
+// The first line of every recording; a reader refuses any other.
+inline constexpr std::string_view kRecordingHeader = "briquo-game 1";
+
+// What a game met when it began, beside the clock and the input: everything the title leaves to
+// the next game.
+struct GameStart {
+    std::int64_t randomsBefore = 0;  // values the program's sequence gave before the starting tick
+    std::int16_t rotateLatch = 0;
+    std::int16_t linesLast = 0;
+    std::int16_t orbsCleared = 0;
+    std::int16_t nextKind = 0;
+    std::int16_t hiScore = 0;
+    RankingTable ranking;
+
+    bool operator==(const GameStart&) const = default;
+};
+
+// From poll number poll on (counted from 0 in the starting tick), every poll returned mask.
+struct MaskChange {
+    std::int64_t poll = 0;
+    std::int16_t mask = 0;
+
+    bool operator==(const MaskChange&) const = default;
+};
+
+// The ranking dialog's OK, after the clock had been read afterReadings times in the game.
+struct NameEntry {
+    std::int64_t afterReadings = 0;
+    std::string typed;
+
+    bool operator==(const NameEntry&) const = default;
+};
+
+// One game, from the title tick that starts it to the title that follows it.
+struct Recording {
+    bool finished = false;  // false: the window closed during the game
+    GameStart start;
+    std::vector<std::int64_t> readings;  // every clock reading the core took, in order
+    std::vector<MaskChange> masks;
+    std::vector<NameEntry> names;
+    std::int64_t polls = 0;  // how many polls the game made
+    // The game as it came out: the state text (see outcomeText) at the game over, or where the
+    // window closed on an unfinished game, then the ranking lines at the end.
+    std::string outcome;
+
+    bool operator==(const Recording&) const = default;
+};
+
+// Names are raw bytes: blanks, control bytes and the backslash are written as \xHH, so a name is
+// one word and the file stays text.
+std::string escapedName(std::string_view name);
+
+// The whole file. Small: the clock readings are written as differences, and runs that repeat are
+// written once with their count.
+std::string recordingText(const Recording& recording);
+
+struct RecordingParse {
+    Recording recording;
+    std::optional<InputError> error;  // the first line that could not be read
+};
+
+// Reads a file that recordingText wrote; anything else is refused with its line.
+RecordingParse parseRecording(std::string_view text);
+
+}  // namespace briquo::replay

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "replay/RecordingScript.h"
+
+#include "flow/ManualClock.h"
+#include "replay/Blanks.h"
+#include "replay/GameRecorder.h"
+#include "replay/Playback.h"
+#include "replay/Replay.h"
+#include "replay/StateText.h"
+
+namespace briquo::replay {
+
+namespace {
+
+// The playback's input, noting the game time of every poll: the clock's last reading.
+class TimedInput : public InputSource {
+  public:
+    TimedInput(InputSource& inner, const PlaybackClock& clock, const std::vector<std::int64_t>& readings)
+        : inner_(inner), clock_(clock), readings_(readings) {}
+
+    std::int16_t readInput() override {
+        const std::size_t taken = clock_.position();
+        times.push_back(taken == 0 ? 0 : readings_[taken - 1]);
+        return inner_.readInput();
+    }
+
+    std::vector<std::int64_t> times;
+
+  private:
+    InputSource& inner_;
+    const PlaybackClock& clock_;
+    const std::vector<std::int64_t>& readings_;
+};
+
+// An outcome without its "t=" word, which a script's shifted times change.
+std::string withoutTime(const std::string& outcome) {
+    const std::size_t at = outcome.find(" t=");
+    if (at == std::string::npos) {
+        return outcome;
+    }
+    return outcome.substr(0, at) + outcome.substr(outcome.find(' ', at + 1));
+}
+
+// The state at the game over of a script's first game, played as the replay tool plays it.
+struct ScriptedGame {
+    std::vector<std::int64_t> readings;  // from the first tick of the game
+    std::string outcome;
+};
+
+ScriptedGame playScript(const std::vector<Command>& commands, std::int64_t randomsBefore) {
+    ManualClock clock;
+    HeadlessView view(clock);
+    LoggedInput input(clock, inputChanges(commands));
+    RecordingClock recorded(clock);
+    RecordingInput polled(input);
+    SilentPrompt prompt;
+    GameRandom random;
+    GameCore core(view, polled, prompt, recorded, random);
+    GameRecorder recorder(core, recorded, polled);
+    std::optional<Recording> game;
+    recorder.onFinished = [&](const Recording& r) {
+        if (!game) {
+            game = r;
+        }
+    };
+    RankingTable ranking;
+    applyDefaultRanking(ranking);
+    core.formLoad(ranking);
+    for (const Command& command : commands) {
+        if (command.kind == Command::Kind::run) {
+            runUntil(core, clock, command.ms);
+        } else if (command.kind == Command::Kind::name && core.namePromptOpen()) {
+            recorder.nameTyped(command.text);
+            core.confirmRankEntry(command.text);
+        }
+    }
+    if (!game) {
+        game = recorder.close();
+    }
+    ScriptedGame result;
+    if (game) {
+        result.readings = game->readings;
+        result.outcome = game->outcome;
+        if (game->start.randomsBefore != randomsBefore) {
+            result.outcome = "another start";
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+RecordingScript recordingScript(const Recording& recording) {
+    RecordingScript result;
+    if (recording.readings.empty()) {
+        result.inexact = "the recording holds no clock readings";
+        return result;
+    }
+
+    // Where each poll of the game came, in the recording's time.
+    Playback playback(recording);
+    TimedInput input(playback.input(), playback.clock(), recording.readings);
+    SilentView view;
+    SilentPrompt prompt;
+    GameCore core(view, input, prompt, playback.clock(), playback.random());
+    playback.begin(core, view);
+    while (playback.step(core)) {
+    }
+
+    // A fresh program takes one value at its start tick (45 ms) and one at each title tick after
+    // it, so the title tick that finds N values taken comes at 45·(N + 1) ms.
+    const std::int64_t randomsBefore = recording.start.randomsBefore;
+    const std::int64_t startMs = PhaseScheduler::kPeriodMs * (std::max<std::int64_t>(randomsBefore, 1) + 1);
+    const std::int64_t shift = startMs - recording.readings.front();
+    const auto scriptMs = [&](std::int64_t ms) { return std::max<std::int64_t>(0, ms + shift); };
+
+    std::string& s = result.script;
+    for (const MaskChange& change : recording.masks) {
+        const auto poll = static_cast<std::size_t>(change.poll);
+        const std::int64_t ms = poll < input.times.size() ? input.times[poll] : recording.readings.back();
+        s += "at " + std::to_string(scriptMs(ms)) + " " + std::to_string(change.mask) + "\n";
+    }
+    for (const NameEntry& name : recording.names) {
+        const auto taken = static_cast<std::size_t>(name.afterReadings);
+        const std::int64_t ms = taken == 0 ? recording.readings.front() : recording.readings[taken - 1];
+        s += "run " + std::to_string(scriptMs(ms)) + "\n";
+        s += "name " + name.typed + "\n";
+    }
+    s += "run " + std::to_string(scriptMs(recording.readings.back())) + "\n";
+
+    const GameStart& start = recording.start;
+    RankingTable defaults;
+    applyDefaultRanking(defaults);
+    if (randomsBefore < 1) {
+        result.inexact = "the game did not start after the program's start tick";
+    } else if (start.ranking != defaults) {
+        result.inexact = "the game met another ranking than the default one";
+    } else if (start.rotateLatch != 0 || start.linesLast != 0 || start.orbsCleared != 0) {
+        result.inexact = "the game carried the last game's latch, lines or orbs over";
+    }
+    for (const NameEntry& name : recording.names) {
+        // A script's name is the rest of its line, without blanks around it and up to a "#".
+        if (name.typed.find_first_of("#\n") != std::string::npos || trimmed(name.typed) != name.typed) {
+            result.inexact = "a typed name holds what a script line cannot say";
+        }
+    }
+    if (result.inexact) {
+        return result;
+    }
+
+    // Played as the replay tool plays it, the script must read the clock at the same moments and
+    // end the same.
+    const ScriptParse parsed = parseScript(s);
+    if (parsed.error) {
+        result.inexact = "the script does not read back: line " + std::to_string(parsed.error->line) + ": " +
+                         parsed.error->message;
+        return result;
+    }
+    const ScriptedGame scripted = playScript(parsed.commands, randomsBefore);
+    const std::vector<std::int64_t>& recorded = recording.readings;
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        if (i >= scripted.readings.size()) {
+            result.inexact = "the script's game read the clock fewer times";
+            return result;
+        }
+        if (scripted.readings[i] != recorded[i] + shift) {
+            result.inexact = "clock reading " + std::to_string(i) + " came at " +
+                             std::to_string(recorded[i]) + " ms, off the ideal 45 ms grid of a script (at " +
+                             std::to_string(scripted.readings[i] - shift) + " ms)";
+            return result;
+        }
+    }
+    if (scripted.readings.size() != recorded.size() ||
+        withoutTime(scripted.outcome) != withoutTime(recording.outcome)) {
+        result.inexact = "the script's game comes out otherwise";
+    }
+    return result;
+}
+
+}  // namespace briquo::replay
