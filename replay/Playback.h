@@ -50,6 +50,9 @@ class Playback {
     // recording holds.
     bool step(GameCore& core);
 
+    // Every recorded reading taken and every recorded name confirmed.
+    bool finished() const { return clock_.done() && nextName_ == recording_.names.size(); }
+
     // The recorded reading the next step starts with: when it is due, in the recording's time.
     std::int64_t nextMs() const { return clock_.peekMs(); }
     std::int64_t firstMs() const { return recording_.readings.empty() ? 0 : recording_.readings.front(); }

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "replay/FileBytes.h"
+
 namespace briquo::replay {
 
 namespace fs = std::filesystem;
@@ -75,6 +77,19 @@ std::optional<int> pointsInFileName(const std::string& name) {
         return std::nullopt;
     }
     return points;
+}
+
+RecordingLoad loadRecordingFile(const std::string& path) {
+    const FileBytes file = readFileBytes(path, kMaxRecordingBytes, Overflow::error);
+    if (file.error) {
+        return {std::nullopt, path + ": " + *file.error};
+    }
+    RecordingParse parsed = parseRecording(file.bytes);
+    if (parsed.error) {
+        return {std::nullopt,
+                path + " line " + std::to_string(parsed.error->line) + ": " + parsed.error->message};
+    }
+    return {std::move(parsed.recording), std::nullopt};
 }
 
 std::int16_t recordedPoints(const Recording& recording) {

@@ -15,6 +15,8 @@ inline constexpr const char* kRecordingExtension = ".briquo-game";
 // What the folder keeps: the newest games, and the best scores however old.
 inline constexpr std::size_t kKeptNewest = 200;
 inline constexpr std::size_t kKeptBest = 20;
+// A recording is a few kilobytes; a day of play stays far below this.
+inline constexpr std::size_t kMaxRecordingBytes = 64u << 20;
 
 // $XDG_DATA_HOME/briquo/replays, or ~/.local/share/briquo/replays when XDG_DATA_HOME is unset,
 // empty or relative; none when neither gives an absolute folder.
@@ -40,6 +42,13 @@ RecordingSave saveRecording(const std::filesystem::path& folder, const Recording
 // Removes the recordings that are neither among the newest kKeptNewest nor among the best
 // kKeptBest; other files are left alone.
 void pruneRecordings(const std::filesystem::path& folder);
+
+// A recording file read whole, or one line saying why it could not be: the file, the line, the fault.
+struct RecordingLoad {
+    std::optional<Recording> recording;
+    std::optional<std::string> error;
+};
+RecordingLoad loadRecordingFile(const std::string& path);
 
 // The points a recording came out with, from its outcome's state line.
 std::int16_t recordedPoints(const Recording& recording);

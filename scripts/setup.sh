@@ -18,7 +18,7 @@ BRIQUO_PLAY_PACKAGES=(
 BRIQUO_TEST_PACKAGES=(
     "${BRIQUO_RUN_PACKAGES[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-    xvfb xauth openbox xdotool x11-utils imagemagick
+    xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
     desktop-file-utils appstream dpkg-dev file
     wmctrl procps
 )

@@ -4,14 +4,12 @@
 #include "replay/FileBytes.h"
 #include "replay/Playback.h"
 #include "replay/Recording.h"
+#include "replay/RecordingFiles.h"
 #include "replay/RecordingScript.h"
 
 namespace briquo::replay {
 
 namespace {
-
-// A recording is a few kilobytes; a day of play stays far below this.
-constexpr std::size_t kMaxRecordingBytes = 64u << 20;
 
 std::optional<Recording> readRecording(std::string_view name, std::string_view text, std::ostream& err) {
     RecordingParse parsed = parseRecording(text);

@@ -49,11 +49,15 @@ CaptionFrame* makeFrame(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, QWidget* parent)
+    : MainWindow(std::move(scoreFile), input, TapeMode{}, parent) {}
+
+MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, TapeMode tape, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       scoreFile_(std::move(scoreFile)),
       sideWindows_(this, tiles_.tile(cell::Orb), tiles_.tile(cell::Sword)),
-      core_(*this, input, *this, clock_, random_),
+      tape_(clock_, input, std::move(tape)),
+      core_(*this, tape_.input(), *this, tape_.clock(), tape_.random()),
       sleeper_([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }) {
     setObjectName("Form1");
     setWindowTitle("BRIQUO");
@@ -176,13 +180,24 @@ void MainWindow::buildControls() {
 // The cells are built Empty at their places with the board widget; the palette tiles are never
 // shown, and the catalogue fills with the rest of the game's load.
 void MainWindow::Form_Load() {
-    core_.formLoad(loadRanking(scoreFile_));
+    if (tape_.playback()) {
+        tape_.attach(core_, *this);
+        watchOriginMs_ = clock_.nowMs() + PhaseScheduler::kPeriodMs;
+    } else {
+        core_.formLoad(loadRanking(scoreFile_));
+        tape_.attach(core_, *this);
+    }
     wipe_->hide();
 }
 
 // A game in progress is dropped: only the ranking is kept.
 void MainWindow::Form_Unload() {
     phaseTimer_.stop();
+    tape_.close();
+    if (tape_.playback()) {
+        sideWindows_.closeAll();
+        return;
+    }
     if (const std::optional<std::string> error = saveRanking(scoreFile_, core_.ranking())) {
         std::fprintf(stderr, "briquo: the ranking was not saved: %s\n", error->c_str());
     }
@@ -199,6 +214,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::wake() {
+    if (const replay::Playback* playback = tape_.playback()) {
+        if (playback->finished()) {
+            phaseTimer_.stop();
+            return;
+        }
+        const std::int64_t dueMs = watchOriginMs_ + playback->nextMs() - playback->firstMs();
+        phaseTimer_.start(static_cast<int>(std::max<std::int64_t>(0, dueMs - clock_.nowMs())));
+        return;
+    }
     const std::optional<std::int64_t> due = core_.nextDueMs();
     if (!due) {
         phaseTimer_.stop();
@@ -208,8 +232,40 @@ void MainWindow::wake() {
 }
 
 void MainWindow::runScheduler() {
+    if (tape_.playback()) {
+        runPlayback();
+        return;
+    }
     core_.runDue();
     wake();
+}
+
+void MainWindow::runPlayback() {
+    replay::Playback& playback = *tape_.playback();
+    while (!playback.finished() &&
+           watchOriginMs_ + playback.nextMs() - playback.firstMs() <= clock_.nowMs()) {
+        if (!playback.step(core_)) {
+            endWatch();
+            return;
+        }
+    }
+    if (playback.finished()) {
+        endWatch();
+        return;
+    }
+    wake();
+}
+
+// The title's first tick would show the ranking with the new entry; the recording ends before it.
+void MainWindow::endWatch() {
+    phaseTimer_.stop();
+    for (std::int16_t i = 0; i < kRankShown; ++i) {
+        setRankLine(i, core_.rankLine(i));
+    }
+    if (const std::optional<std::string> difference = tape_.playback()->difference(core_)) {
+        setWindowTitle(QStringLiteral("BRIQUO - the recording plays otherwise"));
+        std::fprintf(stderr, "briquo: the recording plays otherwise: %s\n", difference->c_str());
+    }
 }
 
 void MainWindow::paintCell(std::int16_t col, std::int16_t row, std::int16_t code) {
@@ -251,7 +307,12 @@ void MainWindow::pauseMs(std::int16_t ms) {
 }
 
 void MainWindow::openNamePrompt(std::int16_t rankSlot) {
+    // A recording confirms the entry itself, with the name that was typed.
+    if (tape_.playback()) {
+        return;
+    }
     sideWindows_.openNamePrompt(rankSlot, [this](const std::string& typed) {
+        tape_.nameTyped(typed);
         std::string name = core_.confirmRankEntry(typed);
         wake();
         return name;

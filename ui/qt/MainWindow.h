@@ -12,6 +12,7 @@
 #include "flow/NamePrompt.h"
 #include "rules/Game.h"
 #include "rules/Random.h"
+#include "ui/qt/GameTape.h"
 #include "ui/qt/SideWindows.h"
 #include "ui/qt/TileSet.h"
 
@@ -38,6 +39,9 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // cells show their first values, and the start phase is already running. The main and title
     // ticks read the player's input from input, which outlives the window.
     MainWindow(std::filesystem::path scoreFile, InputSource& input, QWidget* parent = nullptr);
+    // As above, and records every game into a folder, or plays a recorded game instead of the
+    // player's (the score file is then neither read nor written).
+    MainWindow(std::filesystem::path scoreFile, InputSource& input, TapeMode tape, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     GameCore& core() { return core_; }
@@ -82,13 +86,17 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void Form_Load();
     void Form_Unload();
     void runScheduler();
+    // Watching: runs what the recording did up to now, and shows how it came out at the end.
+    void runPlayback();
+    void endWatch();
 
     std::filesystem::path scoreFile_;
     TileSet tiles_;
     SideWindows sideWindows_;  // the help window and the ranking entry dialog
     SteadyClock clock_;
-    GameRandom random_;
+    GameTape tape_;
     GameCore core_;
+    std::int64_t watchOriginMs_ = 0;  // on clock_, the moment the recording's first tick is shown
     QTimer phaseTimer_;
     std::function<void(std::chrono::milliseconds)> sleeper_;
 

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/qt/GameTape.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "replay/RecordingFiles.h"
+
+namespace briquo {
+
+GameTape::GameTape(const Clock& clock, InputSource& input, TapeMode mode)
+    : windowClock_(clock),
+      windowInput_(input),
+      folder_(std::move(mode.recordInto)),
+      watched_(std::move(mode.watch)),
+      recordingClock_(clock),
+      recordingInput_(input) {
+    if (watched_) {
+        playback_ = std::make_unique<replay::Playback>(*watched_);
+    }
+}
+
+GameTape::~GameTape() = default;
+
+const Clock& GameTape::clock() const {
+    if (playback_) {
+        return playback_->clock();
+    }
+    if (folder_) {
+        return recordingClock_;
+    }
+    return windowClock_;
+}
+
+InputSource& GameTape::input() {
+    if (playback_) {
+        return playback_->input();
+    }
+    if (folder_) {
+        return recordingInput_;
+    }
+    return windowInput_;
+}
+
+RandomSource& GameTape::random() {
+    if (playback_) {
+        return playback_->random();
+    }
+    return random_;
+}
+
+void GameTape::attach(GameCore& core, BoardView& view) {
+    if (playback_) {
+        playback_->begin(core, view);
+        return;
+    }
+    if (folder_) {
+        recorder_ = std::make_unique<replay::GameRecorder>(core, recordingClock_, recordingInput_);
+        recorder_->onFinished = [this](const replay::Recording& recording) { write(recording); };
+    }
+}
+
+void GameTape::nameTyped(const std::string& typed) {
+    if (recorder_) {
+        recorder_->nameTyped(typed);
+    }
+}
+
+void GameTape::close() {
+    if (recorder_) {
+        if (const std::optional<replay::Recording> left = recorder_->close()) {
+            write(*left);
+        }
+        recorder_.reset();
+    }
+}
+
+// A recording that cannot be written costs the player nothing but the file.
+void GameTape::write(const replay::Recording& recording) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const replay::RecordingSave saved =
+        replay::saveRecording(*folder_, recording, local, replay::recordedPoints(recording));
+    if (saved.error) {
+        std::fprintf(stderr, "briquo: the game was not recorded: %s\n", saved.error->c_str());
+    }
+}
+
+}  // namespace briquo

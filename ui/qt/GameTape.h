@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "flow/GameCore.h"
+#include "replay/GameRecorder.h"
+#include "replay/Playback.h"
+#include "replay/Recording.h"
+#include "rules/Random.h"
+
+namespace briquo {
+
+// What the main window does with its games: records each into a folder, plays one recorded game
+// back, or neither (the tests' windows).
+struct TapeMode {
+    std::optional<std::filesystem::path> recordInto;
+    std::optional<replay::Recording> watch;
+};
+
+// The clock, input and random sequence the window's core runs on, and what records or plays back
+// its games. Recording, the core reads the window's clock and input through the recorder's
+// decorators; watching, it reads the recording's.
+class GameTape {
+  public:
+    GameTape(const Clock& clock, InputSource& input, TapeMode mode);
+    GameTape(const GameTape&) = delete;
+    GameTape& operator=(const GameTape&) = delete;
+    ~GameTape();
+
+    const Clock& clock() const;
+    InputSource& input();
+    RandomSource& random();
+
+    // After the core is built: the recorder takes its tick hook, or the playback puts the core
+    // and the view where the recorded game began.
+    void attach(GameCore& core, BoardView& view);
+
+    // The ranking dialog's OK, just before the core takes it.
+    void nameTyped(const std::string& typed);
+
+    // The window closes: a game in progress is written, marked unfinished.
+    void close();
+
+    // Watching: the playback, else none.
+    replay::Playback* playback() { return playback_.get(); }
+
+  private:
+    void write(const replay::Recording& recording);
+
+    const Clock& windowClock_;
+    InputSource& windowInput_;
+    std::optional<std::filesystem::path> folder_;
+    std::optional<replay::Recording> watched_;
+    GameRandom random_;
+    replay::RecordingClock recordingClock_;
+    replay::RecordingInput recordingInput_;
+    std::unique_ptr<replay::Playback> playback_;
+    std::unique_ptr<replay::GameRecorder> recorder_;
+};
+
+}  // namespace briquo
