@@ -1,0 +1,260 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A recorded game in a real X window: games played with xdotool (a move, a turn, Down held) until
+# one wipes a row and enters the ranking; its recording appears in the replays folder, the replay
+# tool checks it and ends in the well the last screenshot of the game showed, and --watch plays it
+# to the same well without touching the score file or recording again.
+# Usage: recording_test.sh <built briquo> <built briquo-replay> <assets folder>
+set -euo pipefail
+trap 'echo "line $LINENO: exit $?" >&2' ERR
+program=$1
+replay_tool=$2
+assets=$3
+source "$(dirname "$0")/x_session.sh"
+
+work=$(mktemp -d)
+frames=""
+frame_pid=""
+fail() {
+    echo "FAIL: $*" >&2
+    echo "files kept in $work" >&2
+    exit 1
+}
+
+start_x_session
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+cp "$program" "$work/briquo"
+export XDG_DATA_HOME=$work/data
+# Qt warns on standard error without one; the test wants the program's own lines only.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+replays=$XDG_DATA_HOME/briquo/replays
+
+# Ranked 10 down to 6: a game of no points stays out, any wiped row (20 points or more) goes in.
+{
+    printf '\x0a\x00\x09\x00\x08\x00\x07\x00\x06\x00'
+    printf '\x00\x00%.0s' 1 2 3 4 5 6
+    printf '\x03\x00low%.0s' 1 2 3 4 5
+    printf '\x00\x00%.0s' 1 2 3 4 5 6
+} >"$work/scoredata"
+
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+window_named() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+}
+entry_dialog() {
+    local n
+    for n in 1 2 3 4 5; do
+        window_named " ${n}th RANK IN !!" | grep . && return 0
+    done
+    return 1
+}
+recordings() {
+    [ -d "$replays" ] || return 0
+    find "$replays" -name '*.briquo-game' | sort
+}
+more_recordings_than() {
+    [ "$(recordings | wc -l)" -gt "$1" ]
+}
+
+# Screenshots of the window as fast as xwd takes them, the last 60 kept, until stopped.
+start_frames() {
+    frames=$(mktemp -d -p "$work")
+    (
+        i=0
+        while :; do
+            xwd -silent -id "$1" -out "$frames/$(printf %07d $i).xwd" 2>/dev/null || true
+            rm -f "$frames/$(printf %07d $((i - 60))).xwd"
+            i=$((i + 1))
+        done
+    ) &
+    frame_pid=$!
+    x_session_pids+=("$frame_pid")
+}
+stop_frames() {
+    kill "$frame_pid" 2>/dev/null || true
+    wait "$frame_pid" 2>/dev/null || true
+}
+
+# Shows the title picture: the overlay is up, as at the title and from the game over's start tick.
+# Only its top left corner is looked at, which the ranking dialog (centred on the screen) leaves free.
+shows_title() {
+    [ -f "$work/title-corner.png" ] || convert "$assets/title.png" -crop 100x60+0+0 +repage "$work/title-corner.png"
+    convert "$1" -crop 100x60+17+73 +repage "$work/frame-corner.png" 2>/dev/null || return 1
+    [ "$(compare -metric AE "$work/frame-corner.png" "$work/title-corner.png" null: 2>&1 || true)" = 0 ]
+}
+
+# The newest screenshot of the game itself: the last one before the title came back.
+last_game_frame() {
+    local f seen_title=0
+    for f in $(ls -r "$frames"/*.xwd); do
+        if shows_title "$f"; then
+            seen_title=1
+        elif [ "$seen_title" = 1 ]; then
+            echo "$f"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The well of a screenshot as the replay tool prints it: 27 rows of 14 hex digits, each cell the
+# code of the tile it shows exactly, "?" for a cell that shows none.
+well_of() {
+    convert "$1" -crop 224x432+48+0 +repage rgb:"$work/well.rgb"
+    for code in 0 1 2 3 4 5 6 7 8 9 10 11; do
+        convert "$assets/tiles/tile$code.png" rgb:"$work/tile$code.rgb"
+    done
+    python3 - "$work" <<'EOF'
+import sys
+work = sys.argv[1]
+well = open(work + "/well.rgb", "rb").read()
+tiles = {open("%s/tile%d.rgb" % (work, c), "rb").read(): "0123456789ab"[c] for c in range(12)}
+for row in range(27):
+    line = ""
+    for col in range(14):
+        cell = b"".join(well[((row * 16 + y) * 224 + col * 16) * 3:((row * 16 + y) * 224 + col * 16 + 16) * 3]
+                        for y in range(16))
+        line += tiles.get(cell, "?")
+    print(line)
+EOF
+}
+
+# The well the replay tool prints for a recording: the 27 lines after the STATE line.
+checked_well() {
+    sed -n '2,28p' "$1"
+}
+
+# ---- A session of games, until one enters the ranking.
+(cd "$work" && exec ./briquo) 2>"$work/play.err" &
+game_pid=$!
+x_session_pids+=("$game_pid")
+wait_for 300 window_named BRIQUO || fail "no window named BRIQUO"
+wid=$(window_named BRIQUO)
+xdotool windowactivate --sync "$wid"
+sleep 0.5
+start_frames "$wid"
+
+tap() {
+    xdotool keydown "$1"
+    sleep 0.12
+    xdotool keyup "$1"
+    sleep 0.1
+}
+dialog=""
+for ((game = 0; game < 10; game++)); do
+    [ -z "$dialog" ] || break
+    before=$(recordings | wc -l)
+    xdotool windowactivate --sync "$wid" 2>/dev/null || true
+    tap space
+    sleep 0.4
+    tap Left
+    tap Up
+    tap Right
+    xdotool keydown Down
+    for ((t = 0; t < 1200; t++)); do
+        dialog=$(entry_dialog) && break
+        dialog=""
+        more_recordings_than "$before" && break
+        sleep 0.1
+    done
+    xdotool keyup Down
+    [ -n "$dialog" ] || more_recordings_than "$before" || fail "game $game did not end"
+    sleep 0.3
+done
+[ -n "$dialog" ] || fail "no game wiped a row in $game games"
+sleep 0.3
+stop_frames
+game_frame=$(last_game_frame) || fail "no screenshot of the game's end"
+well_of "$game_frame" >"$work/screen-well.txt"
+
+# The name, typed and confirmed; the recording is written when the title ticks.
+before=$(recordings | wc -l)
+xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+xdotool type --delay 60 "Rec"
+xdotool key Tab
+sleep 0.2
+xdotool key space
+wait_for 100 more_recordings_than "$before" || fail "the game's recording did not appear in $replays"
+recording=$(recordings | tail -n1)
+case "$(basename "$recording")" in
+[0-9]*-[0-9]*-[0-9]*.briquo-game) ;;
+*) fail "the recording's name $(basename "$recording") does not say its time and points" ;;
+esac
+[ "$(head -n1 "$recording")" = "briquo-game 1" ] || fail "the recording does not begin with its version"
+[ "$(stat -c %s "$recording")" -lt 20000 ] || fail "the recording takes $(stat -c %s "$recording") bytes"
+grep -q '^name .* Rec$' "$recording" || fail "the typed name is not in the recording"
+
+xdotool windowactivate --sync "$wid"
+xdotool key alt+F4
+wait_for 100 bash -c "! kill -0 $game_pid" || fail "the game did not close"
+[ ! -s "$work/play.err" ] || fail "the game said: $(cat "$work/play.err")"
+
+# ---- The replay tool: the recording checks, and its final well is the screen's.
+status=0
+"$replay_tool" --check "$recording" >"$work/check.out" 2>"$work/check.err" || status=$?
+[ "$status" = 0 ] || fail "briquo-replay --check exited $status: $(cat "$work/check.err")"
+checked_well "$work/check.out" >"$work/checked-well.txt"
+grep -q '^STATE .* lines=[1-9]' "$work/check.out" || fail "the checked game wiped no row: $(head -n1 "$work/check.out")"
+diff "$work/screen-well.txt" "$work/checked-well.txt" >&2 ||
+    fail "the last screenshot's well ($game_frame) differs from the checked game's"
+
+# ---- Watching: the same game, the same well at its end, the score file as it was.
+cp "$work/scoredata" "$work/scoredata-before"
+count=$(recordings | wc -l)
+(cd "$work" && exec ./briquo --watch "$recording") 2>"$work/watch.err" &
+watch_pid=$!
+x_session_pids+=("$watch_pid")
+wait_for 300 window_named BRIQUO || fail "--watch opened no window named BRIQUO"
+wid=$(window_named BRIQUO)
+watch_start=$(date +%s%N)
+start_frames "$wid"
+# The screenshots stop once the title is back after the game.
+seen_game=0
+for ((t = 0; t < 1200; t++)); do
+    newest=$({ ls -r "$frames"/*.xwd 2>/dev/null || true; } | sed -n 2p)
+    if [ -n "$newest" ]; then
+        if ! shows_title "$newest"; then
+            seen_game=1
+        elif [ "$seen_game" = 1 ]; then
+            break
+        fi
+    fi
+    sleep 0.1
+done
+sleep 0.3
+stop_frames
+# The recorded game takes as long again, the name's wait included.
+# (A window's ticks come off the script's grid, so --script says it is not exact: exit status 1.)
+script_times=$({ "$replay_tool" --script "$recording" 2>/dev/null || true; } | awk '{print $2}' | sed -n '1p;$p' | tr '\n' ' ')
+read -r first last <<<"$script_times"
+left=$(((last - first) / 1000 + 2 - ($(date +%s%N) - watch_start) / 1000000000))
+[ "$left" -le 0 ] || sleep "$left"
+watched_frame=$(last_game_frame) || fail "no screenshot of the watched game's end"
+well_of "$watched_frame" >"$work/watched-well.txt"
+diff "$work/checked-well.txt" "$work/watched-well.txt" >&2 || fail "the watched game ends in another well"
+[ -n "$(window_named BRIQUO)" ] || fail "the watch window's title says: $(xdotool getwindowname "$wid")"
+xdotool windowactivate --sync "$wid"
+xdotool key alt+F4
+wait_for 100 bash -c "! kill -0 $watch_pid" || fail "the watch window did not close"
+[ ! -s "$work/watch.err" ] || fail "--watch said: $(cat "$work/watch.err")"
+cmp "$work/scoredata-before" "$work/scoredata" || fail "--watch changed the score file"
+[ "$(recordings | wc -l)" = "$count" ] || fail "--watch wrote a recording"
+
+# A file that is not a recording: one line, exit status 2.
+echo "nonsense" >"$work/bad.briquo-game"
+status=0
+"$work/briquo" --watch "$work/bad.briquo-game" 2>"$work/bad.err" || status=$?
+[ "$status" = 2 ] || fail "--watch on a bad file exited $status"
+[ "$(wc -l <"$work/bad.err")" = 1 ] || fail "--watch on a bad file said: $(cat "$work/bad.err")"
+
+rm -rf "$work"
+echo "PASS"
