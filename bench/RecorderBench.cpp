@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What recording a game costs a tick: the clock readings and the poll through the recorder's
+// decorators and its tick hook, alone and inside whole ticks of a game, and whether a tick that
+// changes no mask allocates (it must not: the buffers are reserved).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "flow/GameCore.h"
+#include "flow/ManualClock.h"
+#include "replay/GameRecorder.h"
+#include "replay/RecordedClock.h"
+#include "replay/RecordedInput.h"
+#include "replay/Replay.h"
+#include "tests/support/RecordingView.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Every allocation of the program is counted.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace briquo {
+namespace {
+
+using test::ScriptedInput;
+
+// A game in progress on a manual clock, recorded or not; the view draws nothing.
+struct Played {
+    explicit Played(bool recorded) : recorded_(recorded) {
+        RankingTable ranking;
+        applyDefaultRanking(ranking);
+        core.formLoad(ranking);
+        start();
+    }
+
+    // Up to the first tick of a game: the title sees the start button, then nothing is pressed.
+    void start() {
+        input.mask = input::inButton1;
+        while (!core.scheduler().isEnabled(Phase::net)) {
+            step();
+        }
+        input.mask = 0;
+    }
+
+    void step() {
+        clock.set(*core.nextDueMs());
+        core.runDue();
+        if (core.scheduler().isEnabled(Phase::start)) {
+            runUntil(core, clock, clock.nowMs() + 100);  // the game over, then the title
+            start();
+        }
+    }
+
+    bool recorded_;
+    ManualClock clock;
+    replay::HeadlessView view{clock};
+    ScriptedInput input;
+    replay::RecordingClock recordingClock{clock};
+    replay::RecordingInput recordingInput{input};
+    replay::SilentPrompt prompt;
+    GameRandom random;
+    GameCore core{view, recorded_ ? static_cast<InputSource&>(recordingInput) : input, prompt,
+                  recorded_ ? static_cast<const Clock&>(recordingClock) : clock, random};
+    std::unique_ptr<replay::GameRecorder> recorder =
+        recorded_ ? std::make_unique<replay::GameRecorder>(core, recordingClock, recordingInput) : nullptr;
+};
+
+// The recorder's own work in one tick of a game: three clock readings (the scheduler's choice,
+// the hook's time, the check for more), one poll with the mask unchanged, and the tick hook.
+void BM_RecorderPerTick(benchmark::State& bench) {
+    Played game(true);
+    std::int64_t ms = game.clock.nowMs();
+    long allocated = 0;
+    std::int64_t ticks = 0;
+    for (auto _ : bench) {
+        ms += PhaseScheduler::kPeriodMs;
+        game.clock.set(ms);
+        const long before = allocations.load(std::memory_order_relaxed);
+        benchmark::DoNotOptimize(game.recordingClock.nowMs());
+        game.core.onTick(Phase::main, game.recordingClock.nowMs());
+        benchmark::DoNotOptimize(game.recordingInput.readInput());
+        benchmark::DoNotOptimize(game.recordingClock.nowMs());
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+        // An hour of play fills the reserved readings; a new game starts from an empty buffer.
+        if (++ticks % 80000 == 0) {
+            game.recordingClock.keepLast(0);
+        }
+    }
+    bench.counters["allocations/tick"] =
+        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
+    if (allocated != 0) {
+        bench.SkipWithError("a tick that changes no mask allocated");
+    }
+}
+BENCHMARK(BM_RecorderPerTick);
+
+// Whole ticks of a game with no key pressed, without (0) and with (1) the recorder: the
+// difference is what recording costs a real tick.
+void BM_GameTick(benchmark::State& bench) {
+    Played game(bench.range(0) == 1);
+    std::int64_t ticks = 0;
+    for (auto _ : bench) {
+        game.step();
+        if (game.recorder && ++ticks % 80000 == 0) {
+            game.recordingClock.keepLast(0);
+        }
+    }
+}
+BENCHMARK(BM_GameTick)->Arg(0)->Arg(1);
+
+}  // namespace
+}  // namespace briquo
