@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -21,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::entriesOf;
-using test::readBytes;
 using test::ScratchFolder;
 using test::writeBytes;
 
@@ -29,7 +30,7 @@ constexpr int kRounds = 50;
 constexpr std::size_t kTailBytes = 4u << 20;  // an old file this long makes every save take a while
 constexpr auto kLongestWait = std::chrono::milliseconds(200);
 
-// Two tables of the same length, so that a save of either keeps the same tail.
+// Tables that differ only in the top score, so every save keeps the same tail.
 RankingTable tableScoring(std::int16_t top) {
     RankingTable table;
     applyDefaultRanking(table);
@@ -42,17 +43,40 @@ RankingTable tableScoring(std::int16_t top) {
 
 std::string randomBytes(std::size_t size, std::mt19937& random) {
     std::string bytes(size, '\0');
-    std::uniform_int_distribution<int> byte(0, 255);
-    for (char& c : bytes) {
-        c = static_cast<char>(byte(random));
+    for (std::size_t i = 0; i < size; i += 4) {
+        const std::uint32_t word = random();
+        std::memcpy(bytes.data() + i, &word, std::min<std::size_t>(4, size - i));
     }
     return bytes;
 }
 
+// The whole file in one read: a large file is read after every round, in sanitizer builds too.
+std::string wholeFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(fs::file_size(file), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+// Forks a child that saves table to file once, or over and over until it is killed.
+pid_t startSaving(const fs::path& file, const RankingTable& table, TempFileKind kind, bool once) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        do {
+            if (saveRanking(file, table, kind)) {
+                ::_exit(1);
+            }
+        } while (!once);
+        ::_exit(0);
+    }
+    return child;
+}
+
 // A player's machine may kill the game at any moment of a save (a power cut, the OOM killer, kill -9).
-// A child saves a large ranking over and over, each round the other way of making the new file, and
-// is killed at a random moment. After the next load no temporary file is left, and the score file
-// holds either of the two contents in full, never a mix or a part.
+// Each round a child saves a large ranking of its own over and over, the other way of making the new
+// file each round, and is killed at a random moment. After the next load no temporary file is left,
+// and the score file holds the last round's content or this round's in full, never a mix or a part.
 TEST(ScoreFileKill, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextLoadLeavesNoTempFile) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -60,17 +84,17 @@ TEST(ScoreFileKill, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextLoadLeavesNoTem
 
     ScratchFolder folder;
     const fs::path file = folder / "scoredata";
-    const RankingTable first = tableScoring(3000);
-    const RankingTable second = tableScoring(3100);
     const std::string tail = randomBytes(kTailBytes, random);
-    const std::string firstBytes = rankingBytes(first) + tail;
-    const std::string secondBytes = rankingBytes(second) + tail;
-    ASSERT_EQ(rankingBytes(first).size(), rankingBytes(second).size());
-    writeBytes(file, firstBytes);
+    std::string before = rankingBytes(tableScoring(3000)) + tail;
+    writeBytes(file, before);
 
-    // The kills are spread over about two saves, as long as a save takes on this machine.
+    // The kills are spread over about two saves, as long as a child takes for one on this machine.
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_EQ(saveRanking(file, first), std::nullopt);
+    const pid_t timed = startSaving(file, tableScoring(3000), TempFileKind::unnamed, true);
+    ASSERT_GE(timed, 0);
+    int timedStatus = 0;
+    ASSERT_EQ(::waitpid(timed, &timedStatus, 0), timed);
+    ASSERT_TRUE(WIFEXITED(timedStatus) && WEXITSTATUS(timedStatus) == 0) << "a save failed in the child";
     const auto oneSave =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     std::uniform_int_distribution<long> waitMicroseconds(
@@ -78,19 +102,15 @@ TEST(ScoreFileKill, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextLoadLeavesNoTem
 
     int leftBehind = 0;
     int changed = 0;
-    std::string before = firstBytes;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        const RankingTable table = tableScoring(static_cast<std::int16_t>(3001 + round));
+        const std::string saved = rankingBytes(table) + tail;
+        ASSERT_EQ(saved.size(), before.size());
         const TempFileKind kind = round % 2 == 0 ? TempFileKind::unnamed : TempFileKind::named;
-        const pid_t child = ::fork();
+
+        const pid_t child = startSaving(file, table, kind, false);
         ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (unsigned save = 0;; ++save) {
-                if (saveRanking(file, save % 2 == 0 ? second : first, kind)) {
-                    ::_exit(1);
-                }
-            }
-        }
         std::this_thread::sleep_for(std::chrono::microseconds(waitMicroseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -99,15 +119,14 @@ TEST(ScoreFileKill, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextLoadLeavesNoTem
 
         leftBehind += static_cast<int>(entriesOf(folder.path()).size()) - 1;
         const RankingTable loaded = loadRanking(file);
-        EXPECT_TRUE(loaded == first || loaded == second);
-        const std::string after = readBytes(file);
-        ASSERT_TRUE(after == firstBytes || after == secondBytes)
-            << "a torn file of " << after.size() << " bytes";
+        const std::string after = wholeFile(file);
+        ASSERT_TRUE(after == before || after == saved) << "a torn file of " << after.size() << " bytes";
+        EXPECT_EQ(loaded, rankingFromBytes(after));
         EXPECT_EQ(entriesOf(folder.path()), std::vector<std::string>{"scoredata"});
-        changed += after != before ? 1 : 0;
+        changed += after == saved ? 1 : 0;
         before = after;
     }
-    std::cout << "kills: " << kRounds << ", rounds that changed the file: " << changed
+    std::cout << "kills: " << kRounds << ", rounds whose save came through: " << changed
               << ", temporary files a load removed: " << leftBehind << '\n';
 }
 
