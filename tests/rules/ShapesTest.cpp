@@ -8,12 +8,6 @@ namespace {
 
 const int kDefinedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 28, 29};
 
-ShapeCatalogue filledCatalogue() {
-    ShapeCatalogue shapes;
-    shapes.fill();
-    return shapes;
-}
-
 // The same quarter turn as the rotation tick: turned(x, y) = piece(4 − y, x).
 PieceBox turnedOnce(const PieceBox& box) {
     PieceBox turned;
@@ -34,7 +28,7 @@ int filledCells(const PieceBox& box) {
 }
 
 TEST(ShapeCatalogue, HoldsTheNamedCells) {
-    const ShapeCatalogue shapes = filledCatalogue();
+    const ShapeCatalogue shapes;
     struct Case {
         int kind, x, y;
         std::int16_t code;
@@ -49,7 +43,7 @@ TEST(ShapeCatalogue, HoldsTheNamedCells) {
 }
 
 TEST(ShapeCatalogue, DefinesSixteenKindsAndLeavesTheRestEmpty) {
-    const ShapeCatalogue shapes = filledCatalogue();
+    const ShapeCatalogue shapes;
     const int expectedCells[ShapeCatalogue::kKindCount] = {3, 5, 5, 5, 5, 9, 4, 4, 7, 0, 1, 4, 2, 10, 12, 0,
                                                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 1,  0};
     for (int kind = 0; kind < ShapeCatalogue::kKindCount; ++kind) {
@@ -64,7 +58,7 @@ TEST(ShapeCatalogue, DefinesSixteenKindsAndLeavesTheRestEmpty) {
 // cells reach box column 2 from both sides, the lowest cell is in box row 2 or below, and the
 // piece shares a cell with its own turned form.
 TEST(ShapeCatalogue, EveryOrientationReachesTheCentreColumnAndMeetsItsOwnTurn) {
-    const ShapeCatalogue shapes = filledCatalogue();
+    const ShapeCatalogue shapes;
     for (int kind : kDefinedKinds) {
         PieceBox box = shapes.kind(kind);
         for (int turn = 0; turn < 4; ++turn) {
@@ -92,7 +86,7 @@ TEST(ShapeCatalogue, EveryOrientationReachesTheCentreColumnAndMeetsItsOwnTurn) {
 }
 
 TEST(ShapeCatalogue, OnlyTheFirstTwoKindsCarryAnOrbAndOnlyTheSwordKindsASword) {
-    const ShapeCatalogue shapes = filledCatalogue();
+    const ShapeCatalogue shapes;
     for (int kind = 0; kind < ShapeCatalogue::kKindCount; ++kind) {
         for (int y = 0; y < 5; ++y) {
             for (int x = 0; x < 5; ++x) {
