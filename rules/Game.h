@@ -32,14 +32,12 @@ using Board = Grid<kBoardCols, kBoardRows>;
 struct GameState {
     Board board;                    // the well, its walls and the hidden margins, board(col, row)
     PieceBox piece;                 // the falling piece; only its non-Empty cells are the piece
-    PieceBox turned;                // scratch for a turn, meaningful only inside a rotation tick
     std::int16_t pieceCol = 0;      // board column of the piece box's left column
     std::int16_t pieceRow = 0;      // board row of the piece box's top row
     std::int16_t nextKind = 0;      // kind shown in the preview, dealt at the next spawn
     std::int16_t fallInterval = 0;  // main ticks per gravity step
     std::int16_t fallTicks = 0;     // main ticks counted toward the next gravity step
     std::int16_t rotateLatch = 0;   // 1 after a turn request, until a tick sees no input at all
-    std::int16_t landed = 0;        // 1 only inside a main tick, between the down test and the merge
     std::int16_t levelNo = 0;
     std::int16_t linesTotal = 0;   // rows wiped in this game
     std::int16_t linesLast = 0;    // rows wiped by the latest landing that wiped any

@@ -202,7 +202,6 @@ TEST(Title, ANewGameResetsTheCountersAndKeepsTheLatchAndTheLastRowCount) {
     s.fallInterval = 4;
     s.fallTicks = 3;
     s.rankSlot = 1;
-    s.landed = 1;
     s.pieceCol = 12;
     s.pieceRow = 20;
     s.points = 999;
@@ -224,7 +223,6 @@ TEST(Title, ANewGameResetsTheCountersAndKeepsTheLatchAndTheLastRowCount) {
     EXPECT_EQ(s.fallInterval, 10);
     EXPECT_EQ(s.fallTicks, 0);
     EXPECT_EQ(s.rankSlot, 0);
-    EXPECT_EQ(s.landed, 0);
     EXPECT_EQ(s.pieceCol, 7);
     EXPECT_EQ(s.pieceRow, 0);
     EXPECT_EQ(s.points, 0);

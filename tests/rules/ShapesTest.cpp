@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rules/Rotation.h"
 #include "rules/Shapes.h"
 #include "tests/support/Wells.h"
 
@@ -7,17 +8,6 @@ namespace briquo::test {
 namespace {
 
 const int kDefinedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 28, 29};
-
-// The same quarter turn as the rotation tick: turned(x, y) = piece(4 − y, x).
-PieceBox turnedOnce(const PieceBox& box) {
-    PieceBox turned;
-    for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 5; ++x) {
-            turned(x, y) = box(4 - y, x);
-        }
-    }
-    return turned;
-}
 
 int filledCells(const PieceBox& box) {
     int n = 0;
@@ -64,7 +54,7 @@ TEST(ShapeCatalogue, EveryOrientationReachesTheCentreColumnAndMeetsItsOwnTurn) {
         for (int turn = 0; turn < 4; ++turn) {
             int left = 5, right = -1, lowest = -1;
             bool sharesCell = false;
-            const PieceBox next = turnedOnce(box);
+            const PieceBox next = turnedLeft(box);
             for (int y = 0; y < 5; ++y) {
                 for (int x = 0; x < 5; ++x) {
                     if (box(x, y) != 0) {

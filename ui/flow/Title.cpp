@@ -23,7 +23,6 @@ void GameCore::title_Timer() {
     s.fallInterval = kFallIntervalAtStart;
     s.fallTicks = 0;
     s.rankSlot = 0;
-    s.landed = 0;
     s.pieceCol = kSpawnCol;
     s.pieceRow = kSpawnRow;
     s.points = 0;
