@@ -19,7 +19,7 @@ void GameCore::title_Timer() {
     view_.showTitleOverlay(false);
     scheduler_.disable(Phase::main);
     scheduler_.enable(Phase::net);
-    // rotateLatch, linesLast and orbsCleared carry over from the last game.
+    // rotateLatch and linesLast carry over from the last game.
     s.fallInterval = kFallIntervalAtStart;
     s.fallTicks = 0;
     s.rankSlot = 0;
@@ -28,8 +28,6 @@ void GameCore::title_Timer() {
     s.points = 0;
     s.linesTotal = 0;
     s.levelNo = 0;
-    s.rowOrbs = 0;
-    s.rowHasSword = 0;
     showPanels();
 }
 
