@@ -28,7 +28,8 @@ inline constexpr std::int16_t kMaxLevel = 5;
 
 using Board = Grid<kBoardCols, kBoardRows>;
 
-// The whole state of one program run. Everything is 16-bit signed, as the score file stores it.
+// The whole state of one program run, as it stands between two ticks. Everything is 16-bit signed,
+// as the score file stores it.
 struct GameState {
     Board board;                    // the well, its walls and the hidden margins, board(col, row)
     PieceBox piece;                 // the falling piece; only its non-Empty cells are the piece
@@ -40,7 +41,7 @@ struct GameState {
     std::int16_t rotateLatch = 0;   // 1 after a turn request, until a tick sees no input at all
     std::int16_t levelNo = 0;
     std::int16_t linesTotal = 0;  // rows wiped in this game
-    std::int16_t linesLast = 0;  // rows wiped by the latest landing; the llc panel shows only a count above 0
+    std::int16_t linesLast = 0;   // rows wiped by the latest landing, 0 when it wiped none
     std::int16_t hiScore = 0;
     // Program-wide beside the ranking, since the ranking entry reads them.
     std::int16_t points = 0;
