@@ -52,7 +52,6 @@ void GameRecorder::tickStarting(Phase phase, std::int64_t ms) {
         const GameState& s = core_.state();
         start_.rotateLatch = s.rotateLatch;
         start_.linesLast = s.linesLast;
-        start_.orbsCleared = s.orbsCleared;
         start_.nextKind = s.nextKind;
         start_.hiScore = s.hiScore;
         start_.ranking = core_.ranking();

@@ -66,7 +66,6 @@ void Playback::begin(GameCore& core, BoardView& view) {
     GameState& s = core.state();
     s.rotateLatch = start.rotateLatch;
     s.linesLast = start.linesLast;
-    s.orbsCleared = start.orbsCleared;
     s.nextKind = start.nextKind;
     s.hiScore = start.hiScore;
     resetBoard(s.board);

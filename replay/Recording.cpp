@@ -188,8 +188,8 @@ std::string recordingText(const Recording& r) {
     text += r.finished ? "status finished\n" : "status unfinished\n";
     const GameStart& s = r.start;
     text += "start randoms=" + std::to_string(s.randomsBefore) + " latch=" + std::to_string(s.rotateLatch) +
-            " last=" + std::to_string(s.linesLast) + " orbs=" + std::to_string(s.orbsCleared) +
-            " next=" + std::to_string(s.nextKind) + " hi=" + std::to_string(s.hiScore) + "\n";
+            " last=" + std::to_string(s.linesLast) + " next=" + std::to_string(s.nextKind) +
+            " hi=" + std::to_string(s.hiScore) + "\n";
     for (int i = 0; i < kRankSlots; ++i) {
         text += "rank " + std::to_string(s.ranking.rankScores[i]) + " " +
                 escapedName(s.ranking.rankNames[i]) + "\n";
@@ -287,24 +287,21 @@ RecordingParse parseRecording(std::string_view text) {
         const std::optional<std::int64_t> randoms = field(rest, "randoms");
         const std::optional<std::int64_t> latch = field(rest, "latch");
         const std::optional<std::int64_t> last = field(rest, "last");
-        const std::optional<std::int64_t> orbs = field(rest, "orbs");
         const std::optional<std::int64_t> next = field(rest, "next");
         const std::optional<std::int64_t> hi = field(rest, "hi");
-        if (!randoms || !latch || !last || !orbs || !next || !hi || !rest.empty()) {
-            return fail("start: expected randoms= latch= last= orbs= next= hi=, each a whole number");
+        if (!randoms || !latch || !last || !next || !hi || !rest.empty()) {
+            return fail("start: expected randoms= latch= last= next= hi=, each a whole number");
         }
         // A count of values is skipped one value at a time: a day of play takes far fewer.
         if (*randoms < 0 || *randoms > kMaxReadings * 10) {
             return fail("start: randoms=" + std::to_string(*randoms) + " is out of range");
         }
-        if (!fitsInt16(*latch) || !fitsInt16(*last) || !fitsInt16(*orbs) || !fitsInt16(*hi) || *next < 0 ||
-            *next >= 31) {
+        if (!fitsInt16(*latch) || !fitsInt16(*last) || !fitsInt16(*hi) || *next < 0 || *next >= 31) {
             return fail("start: a value is out of range");
         }
         s.randomsBefore = *randoms;
         s.rotateLatch = static_cast<std::int16_t>(*latch);
         s.linesLast = static_cast<std::int16_t>(*last);
-        s.orbsCleared = static_cast<std::int16_t>(*orbs);
         s.nextKind = static_cast<std::int16_t>(*next);
         s.hiScore = static_cast<std::int16_t>(*hi);
     }

@@ -21,7 +21,6 @@ struct GameStart {
     std::int64_t randomsBefore = 0;  // values the program's sequence gave before the starting tick
     std::int16_t rotateLatch = 0;
     std::int16_t linesLast = 0;
-    std::int16_t orbsCleared = 0;
     std::int16_t nextKind = 0;
     std::int16_t hiScore = 0;
     RankingTable ranking;

@@ -135,8 +135,8 @@ RecordingScript recordingScript(const Recording& recording) {
         result.inexact = "the game did not start after the program's start tick";
     } else if (start.ranking != defaults) {
         result.inexact = "the game met another ranking than the default one";
-    } else if (start.rotateLatch != 0 || start.linesLast != 0 || start.orbsCleared != 0) {
-        result.inexact = "the game carried the last game's latch, lines or orbs over";
+    } else if (start.rotateLatch != 0 || start.linesLast != 0) {
+        result.inexact = "the game carried the last game's latch or lines over";
     }
     for (const NameEntry& name : recording.names) {
         // A script's name is the rest of its line, without blanks around it and up to a "#".
