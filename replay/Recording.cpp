@@ -71,8 +71,20 @@ std::optional<std::string> unescapedName(std::string_view word) {
     return out;
 }
 
-// The clock differences as words: "d", "d*n" for a difference n times over, "(d e f)*n" for a
-// block n times over. Greedy: at each place the repeat that covers the most readings wins.
+// A difference of readings is one letter when it is 0 to 51 ms: "a" is 0, "z" 25, "A" 26, "T" 45 (a
+// tick on time), "Z" 51; any other is written "[n]". Most readings a tick takes fall in the same
+// millisecond, so a tick on time is "aaT".
+constexpr std::string_view kDiffLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+std::string diffToken(std::int64_t diff) {
+    if (diff >= 0 && diff < static_cast<std::int64_t>(kDiffLetters.size())) {
+        return std::string(1, kDiffLetters[static_cast<std::size_t>(diff)]);
+    }
+    return "[" + std::to_string(diff) + "]";
+}
+
+// The clock differences as words: a difference, "d*n" for one n times over, "(def)*n" for a block
+// n times over. Greedy: at each place the repeat that covers the most readings wins.
 std::vector<std::string> clockWords(const std::vector<std::int64_t>& diffs) {
     std::vector<std::string> words;
     std::size_t i = 0;
@@ -87,20 +99,18 @@ std::vector<std::string> clockWords(const std::vector<std::int64_t>& diffs) {
                               diffs.begin() + static_cast<std::ptrdiff_t>(i + times * block))) {
                 ++times;
             }
-            if (times > 1 && block * times > bestBlock * bestTimes) {
+            // A repeat must save room: "aa" is shorter than "a*2".
+            if (times > 1 && block * times > bestBlock * bestTimes && block * times > 2) {
                 bestBlock = block;
                 bestTimes = times;
             }
         }
         std::string word;
+        for (std::size_t k = 0; k < bestBlock; ++k) {
+            word += diffToken(diffs[i + k]);
+        }
         if (bestBlock > 1) {
-            word = "(";
-            for (std::size_t k = 0; k < bestBlock; ++k) {
-                word += (k == 0 ? "" : " ") + std::to_string(diffs[i + k]);
-            }
-            word += ")";
-        } else {
-            word = std::to_string(diffs[i]);
+            word = "(" + word + ")";
         }
         if (bestTimes > 1) {
             word += "*" + std::to_string(bestTimes);
@@ -206,11 +216,11 @@ std::string recordingText(const Recording& r) {
     }
     std::string line;
     for (const std::string& word : clockWords(diffs)) {
-        if (!line.empty() && line.size() + 1 + word.size() > kLineWidth) {
+        if (!line.empty() && line.size() + word.size() > kLineWidth) {
             text += line + "\n";
             line.clear();
         }
-        line += (line.empty() ? "" : " ") + word;
+        line += word;
     }
     if (!line.empty()) {
         text += line + "\n";
@@ -355,39 +365,63 @@ RecordingParse parseRecording(std::string_view text) {
             return fail("the file ends after " + std::to_string(r.readings.size()) + " of " +
                         std::to_string(*count) + " clock readings");
         }
-        std::string_view words = *line;
-        while (!trimmed(words).empty()) {
-            // A block "(a b c)*n" is one word for the repeat, though it holds blanks.
-            words = trimmed(words);
+        const std::string_view words = *line;
+        std::size_t at = 0;
+        // One difference at `at`: a letter or "[n]"; none when there is neither.
+        const auto takeDiff = [&]() -> std::optional<std::int64_t> {
+            if (at >= words.size()) {
+                return std::nullopt;
+            }
+            const std::size_t letter = kDiffLetters.find(words[at]);
+            if (letter != std::string_view::npos) {
+                ++at;
+                return static_cast<std::int64_t>(letter);
+            }
+            const std::size_t close = words.find(']', at);
+            if (words[at] != '[' || close == std::string_view::npos) {
+                return std::nullopt;
+            }
+            const std::optional<std::int64_t> diff = numberOf(words.substr(at + 1, close - at - 1));
+            at = close + 1;
+            return diff;
+        };
+        while (at < words.size()) {
+            if (isBlank(words[at])) {
+                ++at;
+                continue;
+            }
             std::vector<std::int64_t> block;
-            std::string_view times;
-            if (words.front() == '(') {
-                const std::size_t close = words.find(')');
-                if (close == std::string_view::npos) {
-                    return fail("clock: a block without its \")\"");
-                }
-                std::string_view inside = words.substr(1, close - 1);
-                words.remove_prefix(close + 1);
-                while (!trimmed(inside).empty()) {
-                    const std::optional<std::int64_t> diff = numberOf(takeWord(inside));
+            const bool isBlock = words[at] == '(';
+            if (isBlock) {
+                ++at;
+                while (at < words.size() && words[at] != ')') {
+                    const std::optional<std::int64_t> diff = takeDiff();
                     if (!diff) {
-                        return fail("clock: a block holds something other than whole numbers");
+                        return fail("clock: a block holds something other than differences");
                     }
                     block.push_back(*diff);
                 }
-                if (block.empty() || words.empty() || words.front() != '*') {
-                    return fail("clock: a block must hold numbers and be followed by *count");
+                if (at >= words.size() || block.empty()) {
+                    return fail("clock: a block must hold differences and end with \")\"");
                 }
-                times = takeWord(words).substr(1);
+                ++at;
             } else {
-                std::string_view word = takeWord(words);
-                const std::size_t star = word.find('*');
-                const std::optional<std::int64_t> diff = numberOf(word.substr(0, star));
+                const std::optional<std::int64_t> diff = takeDiff();
                 if (!diff) {
-                    return fail("clock: " + quotedText(word) + " is not a difference of readings");
+                    return fail("clock: " + quotedText(words.substr(at)) +
+                                " is not a difference of readings");
                 }
                 block.push_back(*diff);
-                times = star == std::string_view::npos ? std::string_view("1") : word.substr(star + 1);
+            }
+            std::string_view times = "1";
+            if (at < words.size() && words[at] == '*') {
+                const std::size_t from = ++at;
+                while (at < words.size() && words[at] >= '0' && words[at] <= '9') {
+                    ++at;
+                }
+                times = words.substr(from, at - from);
+            } else if (isBlock) {
+                return fail("clock: a block must be followed by *count");
             }
             const std::optional<std::int64_t> repeat = numberOf(times);
             if (!repeat || *repeat < 1 || *repeat > kMaxReadings) {

@@ -256,5 +256,5 @@ status=0
 [ "$status" = 2 ] || fail "--watch on a bad file exited $status"
 [ "$(wc -l <"$work/bad.err")" = 1 ] || fail "--watch on a bad file said: $(cat "$work/bad.err")"
 
-rm -rf "$work"
+[ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
 echo "PASS"
