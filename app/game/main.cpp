@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "briquo: --watch needs a FILE\n");
             return 2;
         }
-        briquo::replay::RecordingLoad load = briquo::replay::loadRecordingFile(args[watch + 1].toStdString());
+        briquo::replay::RecordingLoad load =
+            briquo::replay::loadRecordingFile(args[watch + 1].toLocal8Bit().toStdString());
         if (load.error) {
             std::fprintf(stderr, "briquo: --watch %s\n", load.error->c_str());
             return 2;
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
         tape.watch = std::move(load.recording);
     } else {
         tape.recordInto = briquo::replay::recordingsFolder();
+        if (!tape.recordInto) {
+            std::fprintf(stderr,
+                         "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
+        }
     }
 
     // The devices, the poller that reads them, then the window that polls it: each outlives

@@ -249,6 +249,23 @@ wait_for 100 bash -c "! kill -0 $watch_pid" || fail "the watch window did not cl
 cmp "$work/scoredata-before" "$work/scoredata" || fail "--watch changed the score file"
 [ "$(recordings | wc -l)" = "$count" ] || fail "--watch wrote a recording"
 
+# ---- A game left running when the window closes is kept, marked unfinished, and checks.
+(cd "$work" && exec ./briquo) 2>"$work/left.err" &
+left_pid=$!
+x_session_pids+=("$left_pid")
+wait_for 300 window_named BRIQUO || fail "no window named BRIQUO for the game left running"
+wid=$(window_named BRIQUO)
+xdotool windowactivate --sync "$wid"
+sleep 0.5
+tap space
+sleep 1
+xdotool key alt+F4
+wait_for 100 bash -c "! kill -0 $left_pid" || fail "the game left running did not close"
+left=$(recordings | grep -- '-unfinished\.briquo-game$' | tail -n1)
+[ -n "$left" ] || fail "the game left running was not kept"
+grep -q '^status unfinished$' "$left" || fail "the game left running is not marked unfinished"
+"$replay_tool" --check "$left" >/dev/null 2>"$work/left-check.err" || fail "the unfinished game does not check: $(cat "$work/left-check.err")"
+
 # A file that is not a recording: one line, exit status 2.
 echo "nonsense" >"$work/bad.briquo-game"
 status=0
