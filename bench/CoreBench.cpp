@@ -20,7 +20,6 @@ constexpr int kRing = 14;  // the twelve-cell ring: the most cells to erase and 
 // The rules over a real scheduler on a manual clock, with an empty walled well.
 struct Rules {
     Rules() {
-        game.shapes.fill();
         resetBoard(game.state.board);
         game.state.fallInterval = kFallIntervalAtStart;
     }
