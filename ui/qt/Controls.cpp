@@ -64,12 +64,12 @@ void colourLabel(QLabel& label, const QColor& text, const QColor& background) {
 }
 
 void placeLabel(QLabel& label, const char* name, const QRect& place, const QFont& font,
-                Qt::Alignment alignment, const QColor& text, const QColor& background) {
+                Qt::Alignment alignment, const QColor& foreground, const QColor& background) {
     label.setObjectName(QString::fromLatin1(name));
     label.setGeometry(place);
     label.setFont(font);
     label.setAlignment(alignment);
-    colourLabel(label, text, background);
+    colourLabel(label, foreground, background);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,

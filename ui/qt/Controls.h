@@ -53,7 +53,7 @@ void colourLabel(QLabel& label, const QColor& text, const QColor& background);
 // The ways every window places its controls: each one named as the design names it (tests find
 // the controls by these names), at its place in pixels of its parent.
 void placeLabel(QLabel& label, const char* name, const QRect& place, const QFont& font,
-                Qt::Alignment alignment, const QColor& text = Qt::white,
+                Qt::Alignment alignment, const QColor& foreground = Qt::white,
                 const QColor& background = Qt::black);
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
                   const QFont& font, Qt::Alignment alignment, const QColor& foreground = Qt::white,
