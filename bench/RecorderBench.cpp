@@ -11,7 +11,7 @@
 #include <new>
 
 #include "flow/GameCore.h"
-#include "flow/ManualClock.h"
+#include "flow/Headless.h"
 #include "replay/GameRecorder.h"
 #include "replay/RecordedClock.h"
 #include "replay/RecordedInput.h"
@@ -71,11 +71,11 @@ struct Played {
 
     bool recorded_;
     ManualClock clock;
-    replay::HeadlessView view{clock};
+    HeadlessView view{clock};
     ScriptedInput input;
     replay::RecordingClock recordingClock{clock};
     replay::RecordingInput recordingInput{input};
-    replay::SilentPrompt prompt;
+    SilentPrompt prompt;
     GameRandom random;
     GameCore core{view, recorded_ ? static_cast<InputSource&>(recordingInput) : input, prompt,
                   recorded_ ? static_cast<const Clock&>(recordingClock) : clock, random};

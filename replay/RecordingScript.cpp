@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/RecordingScript.h"
 
-#include "flow/ManualClock.h"
+#include "flow/Headless.h"
 #include "replay/Blanks.h"
 #include "replay/GameRecorder.h"
 #include "replay/Playback.h"

@@ -10,15 +10,13 @@ trap 'echo "line $LINENO: exit $?" >&2' ERR
 program=$1
 replay_tool=$2
 assets=$3
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/shell.sh"
 
 work=$(mktemp -d)
 frames=""
 frame_pid=""
-fail() {
-    echo "FAIL: $*" >&2
+on_failure() {
     echo "files kept in $work" >&2
-    exit 1
 }
 
 start_x_session
@@ -38,15 +36,6 @@ replays=$XDG_DATA_HOME/briquo/replays
     printf '\x00\x00%.0s' 1 2 3 4 5 6
 } >"$work/scoredata"
 
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
 window_named() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
 }
