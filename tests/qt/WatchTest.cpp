@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "flow/Headless.h"
+#include "replay/GameRecorder.h"
+#include "replay/Replay.h"
+#include "tests/support/RecordingView.h"
+#include "ui/qt/BoardWidget.h"
+#include "ui/qt/MainWindow.h"
+
+namespace briquo {
+namespace {
+
+// Two seconds and a half of a game recorded headless, left unfinished: the start button on the
+// first title tick, then Left, then Down, which lands the first piece.
+replay::Recording shortGame() {
+    ManualClock clock;
+    HeadlessView view(clock);
+    replay::LoggedInput input(clock, {{0, input::inButton1}, {200, input::inLeft}, {400, input::inDown}});
+    replay::RecordingClock recordedClock(clock);
+    replay::RecordingInput recordedInput(input);
+    SilentPrompt prompt;
+    GameRandom random;
+    GameCore core(view, recordedInput, prompt, recordedClock, random);
+    replay::GameRecorder recorder(core, recordedClock, recordedInput);
+    RankingTable ranking;
+    applyDefaultRanking(ranking);
+    core.formLoad(ranking);
+    runUntil(core, clock, 2500);
+    return recorder.close().value();
+}
+
+// The well rows of a board, as the state text writes them.
+std::string wellText(const std::function<std::int16_t(int, int)>& code) {
+    std::string text;
+    for (int row = 0; row < kFloorRow; ++row) {
+        for (int col = kWellLeft; col <= kWellRight; ++col) {
+            text += "0123456789ab"[code(col, row)];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string outcomeWell(const std::string& outcome) {
+    const std::size_t from = outcome.find('\n') + 1;
+    return outcome.substr(from, static_cast<std::size_t>(kFloorRow) * (kWellWidth + 1));
+}
+
+// The window plays the recording to its end.
+struct Watched {
+    QString title;
+    std::string well;    // the core's
+    bool screenShowsIt;  // every landed cell shows on the board
+    bool scoreFileMade;
+};
+
+Watched watch(const replay::Recording& recording) {
+    QTemporaryDir folder;
+    const std::filesystem::path scoreFile = std::filesystem::path(folder.path().toStdString()) / "scoredata";
+    test::ScriptedInput keys;
+    MainWindow window(scoreFile, keys, TapeMode{std::nullopt, recording});
+    window.show();
+    const std::int64_t lastingMs = recording.readings.back() - recording.readings.front();
+    QTest::qWait(static_cast<int>(lastingMs) + 800);
+    const Board& board = window.core().state().board;
+    bool shown = true;
+    for (int row = 0; row < kFloorRow; ++row) {
+        for (int col = kWellLeft; col <= kWellRight; ++col) {
+            shown =
+                shown && (board(col, row) == cell::Empty || window.board().code(col, row) == board(col, row));
+        }
+    }
+    return {window.windowTitle(), wellText([&](int col, int row) { return board(col, row); }), shown,
+            std::filesystem::exists(scoreFile)};
+}
+
+// Watching plays the recorded game in the window at its own pace to the well it was left in, and
+// touches no score file.
+TEST(WatchedGames, EndInTheRecordedWell) {
+    const replay::Recording game = shortGame();
+    ASSERT_NE(outcomeWell(game.outcome).find_first_not_of("0\n"), std::string::npos);
+    const Watched watched = watch(game);
+    EXPECT_EQ(watched.title, "BRIQUO");
+    EXPECT_EQ(watched.well, outcomeWell(game.outcome));
+    EXPECT_TRUE(watched.screenShowsIt);
+    EXPECT_FALSE(watched.scoreFileMade);
+}
+
+// A recording that does not play as stored says so in the window's title.
+TEST(WatchedGames, SayWhenTheyPlayOtherwise) {
+    replay::Recording changed = shortGame();
+    changed.masks.at(1).mask = input::inRight;
+    const Watched watched = watch(changed);
+    EXPECT_EQ(watched.title, "BRIQUO - the recording plays otherwise");
+    EXPECT_EQ(watched.well, outcomeWell(replay::playRecording(changed).outcome));
+}
+
+}  // namespace
+}  // namespace briquo
