@@ -37,6 +37,12 @@ CommandLineParse parseCommandLine(const std::vector<std::string_view>& args) {
     if (!result.error && options.checkPath && options.scriptPath) {
         result.error = "--check and --script exclude each other";
     }
+    // A recording holds its own ranking and random position, and --check prints no ticks.
+    if (!result.error && (options.checkPath || options.scriptPath) &&
+        (options.randomPath || options.rankingPath || options.printTicks)) {
+        result.error = std::string(options.checkPath ? "--check" : "--script") +
+                       " takes no --random, --ranking or --ticks: a recording holds its own";
+    }
     return result;
 }
 

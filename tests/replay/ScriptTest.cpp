@@ -149,7 +149,33 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt,
                   std::nullopt,
                   false,
-                  "unknown argument \"--tick\" (the script comes on standard input)"}));
+                  "unknown argument \"--tick\" (the script comes on standard input)"},
+        Arguments{{"--check", "a.briquo-game", "--script", "a.briquo-game"},
+                  std::nullopt,
+                  std::nullopt,
+                  false,
+                  "--check and --script exclude each other"},
+        Arguments{{"--ranking", "scoredata", "--check", "a.briquo-game"},
+                  std::nullopt,
+                  std::nullopt,
+                  false,
+                  "--check takes no --random, --ranking or --ticks: a recording holds its own"},
+        Arguments{{"--script", "a.briquo-game", "--ticks"},
+                  std::nullopt,
+                  std::nullopt,
+                  false,
+                  "--script takes no --random, --ranking or --ticks: a recording holds its own"}));
+
+// --check and --script name the recording they work on.
+TEST(ReplayCommandLine, TakesTheRecordingOfCheckOrScript) {
+    const CommandLineParse check = parseCommandLine({"--check", "a.briquo-game"});
+    ASSERT_FALSE(check.error);
+    EXPECT_EQ(check.options.checkPath, "a.briquo-game");
+    const CommandLineParse script = parseCommandLine({"--script", "b.briquo-game"});
+    ASSERT_FALSE(script.error);
+    EXPECT_EQ(script.options.scriptPath, "b.briquo-game");
+    EXPECT_EQ(parseCommandLine({"--check"}).error, "--check needs a FILE");
+}
 
 }  // namespace
 }  // namespace briquo::replay
