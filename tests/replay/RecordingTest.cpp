@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -56,9 +56,7 @@ struct RecordedRun {
     RecordedRun(
         const std::string& script, const RankingTable& ranking,
         std::function<std::int64_t(int)> lateMs = [](int) { return 0; })
-        : commands(parsedScript(script)),
-          input(clock, inputChanges(commands)),
-          late(std::move(lateMs)) {
+        : commands(parsedScript(script)), input(clock, inputChanges(commands)), late(std::move(lateMs)) {
         recorder.onFinished = [this](const Recording& r) { games.push_back(r); };
         core.onTick = [this, before = std::move(core.onTick)](Phase phase, std::int64_t ms) {
             ticks.push_back(phase);
@@ -147,22 +145,26 @@ TEST_P(RecordedGames, ReadBackAndPlayBackEqual) {
 
 INSTANTIATE_TEST_SUITE_P(
     WholeGames, RecordedGames,
-    testing::Values(
-        GameCase{"a game with a wipe whose pauses carry the ticks after it late",
-                 [] { return RecordedRun(kWholeGame, defaultRanking()); }},
-        GameCase{"a game whose every tick comes late by 0 to 3 ms",
-                 [] { return RecordedRun(kWholeGame, defaultRanking(), [](int n) { return (n * 7) % 4; }); }},
-        GameCase{"a game that leaves a turn pending over its game over",
-                 [] { return RecordedRun(turningDrops(), defaultRanking()); }},
-        GameCase{
-            "a game that enters the ranking, with the typed name",
-            [] { return RecordedRun(kWholeGame + "name  Ada Lovelace \nrun 70000\n", rankingBelowTwenty()); }},
-        GameCase{"the second game of a run, after the first carried its lines over",
-                 [] {
-                     return RecordedRun(kWholeGame + "at 60000 16\nat 60100 8\nrun 90000\n", defaultRanking(),
-                                        [](int n) { return n % 2; });
-                 },
-                 1}),
+    testing::Values(GameCase{"a game with a wipe whose pauses carry the ticks after it late",
+                             [] { return RecordedRun(kWholeGame, defaultRanking()); }},
+                    GameCase{"a game whose every tick comes late by 0 to 3 ms",
+                             [] {
+                                 return RecordedRun(kWholeGame, defaultRanking(),
+                                                    [](int n) { return (n * 7) % 4; });
+                             }},
+                    GameCase{"a game that leaves a turn pending over its game over",
+                             [] { return RecordedRun(turningDrops(), defaultRanking()); }},
+                    GameCase{"a game that enters the ranking, with the typed name",
+                             [] {
+                                 return RecordedRun(kWholeGame + "name  Ada Lovelace \nrun 70000\n",
+                                                    rankingBelowTwenty());
+                             }},
+                    GameCase{"the second game of a run, after the first carried its lines over",
+                             [] {
+                                 return RecordedRun(kWholeGame + "at 60000 16\nat 60100 8\nrun 90000\n",
+                                                    defaultRanking(), [](int n) { return n % 2; });
+                             },
+                             1}),
     test::RuleName());
 
 // The cases above are what their names say: each shows the thing it is there for.
