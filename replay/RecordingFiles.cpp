@@ -122,7 +122,8 @@ RecordingSave saveRecording(const fs::path& folder, const Recording& recording, 
     if (fd < 0) {
         return {std::nullopt, "cannot write in " + folder.string() + ": " + std::strerror(errno)};
     }
-    const bool written = writeAll(fd, recordingText(recording));
+    // On the disk before the rename, so that a crash leaves the whole file or none.
+    const bool written = writeAll(fd, recordingText(recording)) && ::fsync(fd) == 0;
     const int savedErrno = errno;
     if (::close(fd) != 0 || !written || ::rename(temp.c_str(), target.c_str()) != 0) {
         const std::string why = std::strerror(written ? errno : savedErrno);
