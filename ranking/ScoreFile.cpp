@@ -243,7 +243,11 @@ std::optional<std::string> saveRanking(const fs::path& file, const RankingTable&
         mode = info.st_mode & 07777;
     }
 
-    TempFile temp((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string());
+    // Built by appending: GCC 12's -Wrestrict misreads `"." + name` in an optimised build.
+    std::string tempName = ".";
+    tempName += target.filename().string();
+    tempName += ".XXXXXX";
+    TempFile temp((target.parent_path() / tempName).string());
     if (!temp.fd) {
         const int error = errno;
         return failure("cannot create a file in the folder of", target, error);
