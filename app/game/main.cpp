@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/game/CommandLine.h"
 #include "app/game/LiveDevices.h"
 #include "input/InputPoller.h"
 #include "input/qt/KeyTracker.h"
@@ -10,6 +11,14 @@
 #include "ui/qt/MainWindow.h"
 
 int main(int argc, char** argv) {
+    // Read before any application exists: --help and --version must answer with no display.
+    const briquo::CommandLine commandLine =
+        briquo::parseCommandLine(briquo::commandLineArguments(argc, argv));
+    if (commandLine.exitStatus) {
+        briquo::printCommandLineMessage(commandLine);
+        return *commandLine.exitStatus;
+    }
+
     // The help window docks beside the main window, which needs window positions: X11 (or
     // XWayland) grants them, pure Wayland does not, so X11 is asked for first.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
