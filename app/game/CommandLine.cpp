@@ -11,14 +11,18 @@ namespace briquo {
 
 namespace {
 
-// An option of the game: how it reads on the command line and in --help, and what its value does
-// to the game's options; a value it cannot take gives the message that ends the program.
+// An option of the game: how it reads on the command line and in --help, and what it does to the
+// game's options when given, with its value (empty for an option that takes none). A value it
+// cannot take gives the problem that ends the program.
 struct GameOption {
     QCommandLineOption option;
-    std::function<std::optional<QString>(GameOptions&, const QCommandLineParser&)> apply;
+    std::function<std::optional<QString>(GameOptions&, const QString& value)> apply;
 };
 
-// Every option the game takes besides --help and --version. A new one is one more entry.
+// Every option the game takes besides --help and --version. A new one is one more entry, e.g.
+//   {QCommandLineOption(QStringLiteral("zoom"), QStringLiteral("Draws the window N times."),
+//                       QStringLiteral("N")),
+//    [](GameOptions& options, const QString& value) -> std::optional<QString> { ... }},
 std::vector<GameOption> gameOptions() {
     return {};
 }
@@ -85,7 +89,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     }
     for (const GameOption& entry : options) {
         if (parser.isSet(entry.option)) {
-            if (std::optional<QString> problem = entry.apply(result.options, parser)) {
+            if (std::optional<QString> problem = entry.apply(result.options, parser.value(entry.option))) {
                 return badCommandLine(*problem);
             }
         }
