@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/game/CommandLine.h"
 #include "app/game/LiveDevices.h"
 #include "input/InputPoller.h"
 #include "input/qt/KeyTracker.h"
@@ -12,27 +13,22 @@
 #include "ui/qt/MainWindow.h"
 
 int main(int argc, char** argv) {
-    // The help window docks beside the main window, which needs window positions: X11 (or
-    // XWayland) grants them, pure Wayland does not, so X11 is asked for first.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // Read before any application exists: --help and --version must answer with no display.
+    const briquo::CommandLine commandLine =
+        briquo::parseCommandLine(briquo::commandLineArguments(argc, argv));
+    if (commandLine.exitStatus) {
+        briquo::printCommandLineMessage(commandLine);
+        return *commandLine.exitStatus;
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("briquo");
-
-    // --watch FILE plays a recorded game in the window; otherwise every game is recorded.
+    // --watch plays a recorded game in the window, read here so that a bad file needs no display;
+    // otherwise every game is recorded.
     briquo::TapeMode tape;
-    const QStringList args = QApplication::arguments();
-    if (const qsizetype watch = args.indexOf("--watch"); watch >= 0) {
-        if (watch + 1 >= args.size()) {
-            std::fprintf(stderr, "briquo: --watch needs a FILE\n");
-            return 2;
-        }
+    if (const std::optional<QString>& file = commandLine.options.watchFile) {
         briquo::replay::RecordingLoad load =
-            briquo::replay::loadRecordingFile(args[watch + 1].toLocal8Bit().toStdString());
+            briquo::replay::loadRecordingFile(file->toLocal8Bit().toStdString());
         if (load.error) {
             std::fprintf(stderr, "briquo: --watch %s\n", load.error->c_str());
-            return 2;
+            return briquo::kBadCommandLine;
         }
         tape.watch = std::move(load.recording);
     } else {
@@ -42,6 +38,14 @@ int main(int argc, char** argv) {
                          "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
         }
     }
+
+    // The help window docks beside the main window, which needs window positions: X11 (or
+    // XWayland) grants them, pure Wayland does not, so X11 is asked for first.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("briquo");
 
     // The devices, the poller that reads them, then the window that polls it: each outlives
     // what is built after it.
