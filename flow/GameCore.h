@@ -51,7 +51,8 @@ class GameCore {
     const PhaseScheduler& scheduler() const { return scheduler_; }
     std::int64_t randomsConsumed() const { return random_.consumed; }
 
-    // Called before each phase tick, with the phase and the clock's time: for logs and the replay tool.
+    // Called before each phase tick, with the phase and the clock's time: for logs, the replay tool and
+    // the game recorder, which chains itself after a hook set before it.
     std::function<void(Phase, std::int64_t)> onTick;
 
   private:
