@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     briquo::InputPoller poller(devices);
     briquo::MainWindow window(briquo::scoreFilePath(briquo::programDir()), poller);
     keys.watch(&window);
+    window.setPauseButton([&stick] { return stick.startPressed(); });
     window.show();
     return QApplication::exec();
 }

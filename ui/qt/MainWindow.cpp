@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "ui/qt/BoardWidget.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/PauseOverlay.h"
 
 namespace briquo {
 
@@ -54,6 +56,7 @@ MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, QWid
       scoreFile_(std::move(scoreFile)),
       sideWindows_(this, tiles_.tile(cell::Orb), tiles_.tile(cell::Sword)),
       core_(*this, input, *this, clock_, random_),
+      pause_(clock_, core_),
       sleeper_([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }) {
     setObjectName("Form1");
     setWindowTitle("BRIQUO");
@@ -75,6 +78,12 @@ MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, QWid
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
     connect(&phaseTimer_, &QTimer::timeout, this, &MainWindow::runScheduler);
+    pauseButtonTimer_.setInterval(static_cast<int>(PhaseScheduler::kPeriodMs));
+    connect(&pauseButtonTimer_, &QTimer::timeout, this, [this] {
+        if (pauseButton_ && pauseButton_()) {
+            togglePause();
+        }
+    });
 
     Form_Load();
 
@@ -171,6 +180,9 @@ void MainWindow::buildControls() {
     tit1_ = new PictureBox(QPixmap(":/briquo/title.png"), 1, this);
     tit1_->setObjectName("tit1");
     tit1_->setGeometry(twips(240, 1080, 4530, 3030));
+
+    // Over everything left of the panels: the well, its walls and both masks.
+    pauseOverlay_ = new PauseOverlay(twips(0, 0, 4815, 6735), this);
 }
 
 // The cells are built Empty at their places with the board widget; the palette tiles are never
@@ -183,6 +195,7 @@ void MainWindow::Form_Load() {
 // A game in progress is dropped: only the ranking is kept.
 void MainWindow::Form_Unload() {
     phaseTimer_.stop();
+    pauseButtonTimer_.stop();
     if (const std::optional<std::string> error = saveRanking(scoreFile_, core_.ranking())) {
         std::fprintf(stderr, "briquo: the ranking was not saved: %s\n", error->c_str());
     }
@@ -200,7 +213,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::wake() {
     const std::optional<std::int64_t> due = core_.nextDueMs();
-    if (!due) {
+    if (!due || pause_.paused()) {
         phaseTimer_.stop();
         return;
     }
@@ -210,6 +223,46 @@ void MainWindow::wake() {
 void MainWindow::runScheduler() {
     core_.runDue();
     wake();
+}
+
+void MainWindow::togglePause() {
+    if (pause_.toggle()) {
+        showPaused();
+    }
+}
+
+void MainWindow::leaveGame() {
+    if (pause_.leave()) {
+        showPaused();
+    }
+}
+
+void MainWindow::showPaused() {
+    pauseOverlay_->setVisible(pause_.paused());
+    pauseOverlay_->raise();
+    wake();
+}
+
+void MainWindow::setPauseButton(std::function<bool()> pressed) {
+    pauseButton_ = std::move(pressed);
+    pauseButtonTimer_.start();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_P || event->key() == Qt::Key_Pause) && !event->isAutoRepeat()) {
+        togglePause();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if ((event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
+        (event->type() == QEvent::WindowStateChange && isMinimized())) {
+        leaveGame();
+    }
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::paintCell(std::int16_t col, std::int16_t row, std::int16_t code) {
