@@ -13,6 +13,7 @@
 #include "ui/qt/BoardWidget.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/InkCentredLabel.h"
 #include "ui/qt/PauseOverlay.h"
 
 namespace briquo {
@@ -104,8 +105,12 @@ void MainWindow::buildControls() {
     board_->setObjectName("mm");
     board_->move(0, 0);
 
-    t1_ = makeLabel(this, "t1", "[SPACEKEY]or[BUTTON1] START", twips(600, 4200, 3675, 240),
-                    fonts::mincho(16, true, false), Qt::AlignCenter);
+    // The font's line is taller than the label: centred by the ink, the brackets keep their tops.
+    t1_ = new InkCentredLabel("[SPACEKEY]or[BUTTON1] START", this);
+    t1_->setObjectName("t1");
+    t1_->setGeometry(twips(600, 4200, 3675, 240));
+    t1_->setFont(fonts::mincho(16, true, false));
+    colourLabel(*t1_, Qt::white, Qt::black);
     // The masks hide the margins and the wall's leftmost pixel column, so the well shows its walls.
     makeLabel(this, "Label2", QString(), twips(0, 0, 495, 6735), windowFont, Qt::AlignLeft);
     makeLabel(this, "Label3", QString(), twips(4320, 0, 495, 6735), windowFont, Qt::AlignLeft);
