@@ -1,16 +1,15 @@
 #include "ui/qt/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <thread>
 
 #include "ranking/ScoreFile.h"
 #include "ui/qt/BoardWidget.h"
+#include "ui/qt/CentreOnScreen.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/InkCentredLabel.h"
@@ -88,9 +87,7 @@ MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, QWid
 
     Form_Load();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    centreOnScreen(this);
     wake();
 }
 
