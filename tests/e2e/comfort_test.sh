@@ -131,20 +131,27 @@ scenario_pause() {
 
 scenario_minimise() {
     start_playing
+    local top_before back still top_after
+    top_before=$(piece_top "$(shoot before-minimise)")
     xdotool windowminimize --sync "$wid"
     sleep 5
     alive
     xdotool windowactivate --sync "$wid"
     sleep 0.5
-    local back
     back=$(shoot restored)
     well_hidden "$back" || fail "the game did not wait behind the pause overlay"
-    holds_blocks "$back" 100 60 350 430 || true
+    sleep 1
+    still=$(shoot restored-later)
+    [ "$(compare -metric AE "$back" "$still" null: 2>&1 || true)" = 0 ] || fail "coming back resumed the game"
+
     xdotool key p
-    wait_for 20 piece_falls || fail "P did not bring the game back"
-    # Not over while away: the title picture would cover the well's middle.
-    ! holds_blocks "$(shoot played-on)" 100 30 100 100 || [ -n "$(piece_top "$shots/played-on.png")" ] ||
-        fail "the game was over"
+    sleep 0.1
+    back=$(shoot played-on)
+    # The title picture would reach over the left mask: the game was not over while away.
+    holds_blocks "$back" 15 150 17 80 && fail "the title is back: the game ended while minimised"
+    top_after=$(piece_top "$back")
+    [ -n "$top_after" ] && ((top_after >= top_before && top_after <= top_before + 32)) ||
+        fail "the piece was at $top_before before minimising and at ${top_after:-nowhere} after"
 }
 
 scenario_zoom() {
