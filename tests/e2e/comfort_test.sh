@@ -181,11 +181,7 @@ scenario_zoom() {
     local ml mt mw mh hl ht hw hh
     read -r ml mt mw mh < <(frame_of "$wid")
     read -r hl ht hw hh < <(frame_of "$help")
-    # Qt keeps window frames in whole logical pixels: openbox's one-pixel border is half a
-    # logical pixel at zoom 2 and rounds up, so the card may sit one logical pixel (two on the
-    # screen) right of the frame's edge, never over it nor further.
-    local gap=$((hl - ml - mw))
-    ((gap >= 0 && gap <= 2)) && [ "$ht" = "$mt" ] ||
+    [ "$hl $ht" = "$((ml + mw)) $mt" ] ||
         fail "the help card's frame is at $hl,$ht, not flush at $((ml + mw)),$mt"
     import -window root "$shots/zoom-help.png"
 }
