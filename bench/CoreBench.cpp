@@ -26,7 +26,6 @@ struct Rules {
     Rules() {
         view.keepCalls = false;
         view.onPause = [this](std::int16_t ms) { clock.advance(ms); };
-        game.shapes.fill();
         resetBoard(game.state.board);
         game.state.fallInterval = kFallIntervalAtStart;
     }

@@ -19,7 +19,6 @@ void GameCore::formLoad(const RankingTable& loaded) {
     ranking_ = loaded;
     game_.state.hiScore = ranking_.rankScores[0];
     showPanels();
-    game_.shapes.fill();
 }
 
 void GameCore::showPanels() {

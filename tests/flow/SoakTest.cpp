@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/Rotation.h"
 #include "tests/flow/CoreRun.h"
 
 namespace briquo::test {
@@ -139,13 +140,7 @@ class RandomPlayer {
                     targetCol = col;
                 }
             }
-            PieceBox turned;
-            for (int y = 0; y < 5; ++y) {
-                for (int x = 0; x < 5; ++x) {
-                    turned(x, y) = box(4 - y, x);
-                }
-            }
-            box = turned;
+            box = turnedLeft(box);
         }
     }
 

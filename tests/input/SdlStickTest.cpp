@@ -77,8 +77,8 @@ class VirtualStick {
 
 // One poll's worth of questions: the caps pump SDL, the position follows.
 StickPos poll(SdlStick& stick) {
-    EXPECT_EQ(stick.caps().result, 0) << "the stick should be there";
-    return stick.position();
+    EXPECT_TRUE(stick.caps().has_value()) << "the stick should be there";
+    return stick.position().value_or(StickPos{});
 }
 
 class SdlStickTest : public testing::Test {
@@ -94,8 +94,8 @@ class SdlStickTest : public testing::Test {
 
 // No device: the caps fail and the position fails; neither is an error.
 TEST_F(SdlStickTest, WithoutADeviceThereIsNoStick) {
-    EXPECT_NE(stick.caps().result, 0);
-    EXPECT_NE(stick.position().result, 0);
+    EXPECT_FALSE(stick.caps().has_value());
+    EXPECT_FALSE(stick.position().has_value());
     EXPECT_FALSE(stick.isOpen());
 }
 
@@ -104,13 +104,13 @@ TEST_F(SdlStickTest, PluggedInStickReportsAxesAndTheFirstFourButtons) {
     VirtualStick pad(2, 6, 0);
     ASSERT_TRUE(pad.plugged()) << SDL_GetError();
 
-    const StickCaps caps = stick.caps();
-    EXPECT_EQ(caps.result, 0);
-    EXPECT_EQ(caps.xMin, 0u);
-    EXPECT_EQ(caps.xMax, 65535u);
-    EXPECT_EQ(caps.yMin, 0u);
-    EXPECT_EQ(caps.yMax, 65535u);
-    StickPos pos = stick.position();
+    const std::optional<StickCaps> caps = stick.caps();
+    ASSERT_TRUE(caps.has_value());
+    EXPECT_EQ(caps->xMin, 0u);
+    EXPECT_EQ(caps->xMax, 65535u);
+    EXPECT_EQ(caps->yMin, 0u);
+    EXPECT_EQ(caps->yMax, 65535u);
+    StickPos pos = stick.position().value_or(StickPos{});
     EXPECT_EQ(pos.x, kRest);
     EXPECT_EQ(pos.y, kRest);
     EXPECT_EQ(pos.buttons, 0u);
@@ -241,8 +241,8 @@ TEST_F(SdlStickTest, PullingOutAndPluggingInTakeEffectAtTheNextPoll) {
         pad.axis(0, kPushed);
         EXPECT_EQ(poll(stick).x, kRest + kPushed);
         pad.pullOut();
-        EXPECT_NE(stick.caps().result, 0);
-        EXPECT_NE(stick.position().result, 0);
+        EXPECT_FALSE(stick.caps().has_value());
+        EXPECT_FALSE(stick.position().has_value());
         EXPECT_FALSE(stick.isOpen());
     }
     VirtualStick again(2, 4, 0);
