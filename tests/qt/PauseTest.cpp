@@ -2,10 +2,14 @@
 // The player's pause on the screen: the well goes behind a black overlay and comes back as it was;
 // outside a game the pause keys do nothing.
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <filesystem>
 
 #include "tests/qt/WindowFixture.h"
 #include "ui/qt/BoardWidget.h"
+#include "ui/qt/HelpWindow.h"
 
 namespace briquo::test {
 
@@ -128,6 +132,45 @@ TEST_F(PauseTest, ControllerStartTogglesThePause) {
     EXPECT_TRUE(window->paused()) << "one press, one toggle";
     presses = 1;
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window->paused(); }, 1000));
+}
+
+// A P that comes while a tick runs (the wipe's pauses block the thread) waits in the event queue:
+// the tick ends as it would have, and the game pauses right after it.
+TEST_F(PauseTest, APauseDuringATickTakesEffectWhenTheTickEnds) {
+    startGame();
+    bool pausedInsideTheTick = true;
+    window->core().onTick = [&](Phase, std::int64_t) {
+        if (ticks++ == 0) {
+            QCoreApplication::postEvent(window.get(),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier));
+            pausedInsideTheTick = window->paused();
+        }
+    };
+    ticks = 0;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->paused(); }, 1000));
+    EXPECT_FALSE(pausedInsideTheTick);
+    const int ticksThen = ticks;
+    QTest::qWait(300);
+    EXPECT_EQ(ticks, ticksThen);
+}
+
+// While paused the help card still opens and docks, and closing the window saves the ranking.
+TEST_F(PauseTest, WhilePausedTheHelpCardOpensAndClosingSavesTheRanking) {
+    startGame();
+    QTest::keyClick(window.get(), Qt::Key_P);
+    ASSERT_TRUE(window->paused());
+    window->hel_Click();
+    auto* help = window->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+    const QRect outer = window->frameGeometry();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return help->pos() == QPoint(outer.x() + outer.width(), outer.y()); }, 1000))
+        << "the help card does not dock while paused";
+
+    std::filesystem::remove(scoreFile());
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(std::filesystem::exists(scoreFile())) << "closing while paused saved no ranking";
 }
 
 }  // namespace briquo::test
