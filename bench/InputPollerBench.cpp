@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "input/InputPoller.h"
-#include "tests/input/ScriptedDevices.h"
+#include "tests/support/ScriptedDevices.h"
 
 namespace briquo {
 namespace {

@@ -12,13 +12,13 @@ set -euo pipefail
 program=$(realpath "$1")
 assets=$2
 scenario=$3
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/shell.sh"
 
-fail() {
-    echo "FAIL ($scenario): $*" >&2
-    [ -n "${DISPLAY:-}" ] && import -window root "$shots/failure.png" 2>/dev/null || true
+# On a failure the screen and the screenshots stay for a look.
+on_failure() {
+    echo "scenario $scenario" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root "$shots/failure.png" 2>/dev/null
     echo "screenshots kept in $shots" >&2
-    exit 1
 }
 
 [ "$scenario" = zoom ] && export X_SESSION_SCREEN=2048x1536x24
@@ -35,17 +35,6 @@ start_game() {
     wid=$(wait_for_window BRIQUO) || fail "no window named BRIQUO"
     [ -n "$wid" ] || fail "no window named BRIQUO"
     xdotool windowactivate --sync "$wid"
-}
-
-# Waits up to $1 tenths of a second for the command in the remaining arguments to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 # The main window's client area as it is on the screen now.

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/flow/CoreRun.h"
+#include "tests/support/CoreRun.h"
 
 namespace briquo::test {
 namespace {

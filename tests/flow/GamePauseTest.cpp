@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "flow/GamePause.h"
-#include "tests/flow/CoreRun.h"
+#include "tests/support/CoreRun.h"
 
 namespace briquo::test {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "rules/Rotation.h"
-#include "tests/flow/CoreRun.h"
+#include "tests/support/CoreRun.h"
 
 namespace briquo::test {
 namespace {

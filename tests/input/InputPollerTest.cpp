@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/input/ScriptedDevices.h"
+#include "tests/support/ScriptedDevices.h"
 
 namespace briquo {
 namespace {

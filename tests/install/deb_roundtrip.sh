@@ -74,14 +74,16 @@ home=$(getent passwd "$player" | cut -d: -f6)
 data=$home/.local/share/briquo
 rm -rf "$data"
 install -d -m 700 -o "$player" "$scratch/player" "$scratch/player/runtime"
-install -m 755 "$here/play_once.sh" "$scratch/player/play_once.sh"
+# The run and the helpers it sources, laid out as in the source tree where the player can read them.
+install -D -m 755 "$here/play_once.sh" "$scratch/player/install/play_once.sh"
+install -D -m 644 "$here/../support/shell.sh" "$scratch/player/support/shell.sh"
 # A non-root X server needs the socket folder that a root one would have made.
 [ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
 
 play() {
     timeout 120 runuser -u "$player" -- env -i -C "$home" HOME="$home" USER="$player" LOGNAME="$player" \
         PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/player/runtime" \
-        bash "$scratch/player/play_once.sh" /usr/bin/briquo "$scratch/player/$1" ||
+        bash "$scratch/player/install/play_once.sh" /usr/bin/briquo "$scratch/player/$1" ||
         fail "the installed game did not run and close as $player ($1)"
 }
 

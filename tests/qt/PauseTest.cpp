@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <filesystem>
 
-#include "tests/qt/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/qt/BoardWidget.h"
 #include "ui/qt/HelpWindow.h"
 

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-#include "tests/qt/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/qt/Controls.h"
 
 namespace briquo::test {

@@ -62,7 +62,6 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void setPauseButton(std::function<bool()> pressed);
 
     BoardWidget& board() { return *board_; }
-    BoardWidget& preview() { return *preview_; }
 
     // The board view.
     void paintCell(std::int16_t col, std::int16_t row, std::int16_t code) override;
@@ -113,16 +112,17 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     QTimer phaseTimer_;
     std::function<void(std::chrono::milliseconds)> sleeper_;
 
-    BoardWidget* board_ = nullptr;     // mm(0) to mm(599)
-    BoardWidget* preview_ = nullptr;   // nex(0) to nex(24)
-    std::array<QLabel*, 5> panels_{};  // by Panel
+    BoardWidget* board_ = nullptr;         // "mm": mm(0) to mm(599)
+    BoardWidget* previewBoard_ = nullptr;  // "nex": nex(0) to nex(24), in the NEXT frame
+    std::array<QLabel*, 5> panels_{};      // by Panel
     std::array<QLabel*, kRankShown> rankLines_{};
-    QWidget* wipe_ = nullptr;
-    PictureBox* tit1_ = nullptr;
-    QLabel* t1_ = nullptr;
-    CaptionFrame* t3_ = nullptr;
-    PictureBox* torvik_ = nullptr;
-    PauseOverlay* pauseOverlay_ = nullptr;
+    QWidget* wipe_ = nullptr;  // the black bar that grows over a row as it is wiped
+    // The title overlay: the picture, the start prompt under it, the frame behind it and the logo.
+    PictureBox* titlePicture_ = nullptr;    // "tit1"
+    QLabel* startPrompt_ = nullptr;         // "t1"
+    CaptionFrame* titleFrame_ = nullptr;    // "t3", with the big "BRIQUO" caption
+    PictureBox* logo_ = nullptr;            // "torvik"
+    PauseOverlay* pauseOverlay_ = nullptr;  // "pause": hides the well while paused
 };
 
 }  // namespace briquo
