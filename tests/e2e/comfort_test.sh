@@ -144,8 +144,26 @@ scenario_minimise() {
 }
 
 scenario_zoom() {
-    start_game --zoom 2
+    # A factor that is none: one line on standard error, exit status 2, no window.
+    local bad status lines
+    for bad in 0 5 x; do
+        status=0
+        "$folder/briquo" --zoom "$bad" 2>"$folder/zoom-error" || status=$?
+        lines=$(wc -l <"$folder/zoom-error")
+        [ "$status" = 2 ] && [ "$lines" = 1 ] ||
+            fail "--zoom $bad ended with status $status and $lines lines: $(cat "$folder/zoom-error")"
+    done
+
+    # A scale factor the user set wins over --zoom.
+    QT_SCALE_FACTOR=1 start_game --zoom 2
     local w h
+    read -r w h < <(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+    [ "$w x $h" = "495 x 447" ] || fail "with QT_SCALE_FACTOR=1 the window is $w x $h, not 495 x 447"
+    # Its windows go with its connection to the X server.
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+
+    start_game --zoom 2
     read -r w h < <(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
     [ "$w x $h" = "990 x 894" ] || fail "the window is $w x $h, not 990 x 894"
     wall_painted_at_zoom() {
