@@ -183,7 +183,11 @@ constexpr std::string_view kTempSuffixChars =
 
 // The name a save's temporary file takes beside the score file, but for its last six characters.
 std::string tempPrefix(const fs::path& target) {
-    return "." + target.filename().string() + ".";
+    // Built by appending: GCC 12's -Wrestrict misreads `"." + name` in an optimised build.
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += '.';
+    return prefix;
 }
 
 fs::path folderOf(const fs::path& target) {

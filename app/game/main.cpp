@@ -1,10 +1,9 @@
 // BRIQUO: opens the main window and runs the game until it is closed.
 
 #include <QApplication>
-#include <cstdio>
 
+#include "app/game/CommandLine.h"
 #include "app/game/LiveDevices.h"
-#include "app/game/ZoomOption.h"
 #include "input/InputPoller.h"
 #include "input/qt/KeyTracker.h"
 #include "input/sdl/SdlStick.h"
@@ -12,18 +11,18 @@
 #include "ui/qt/MainWindow.h"
 
 int main(int argc, char** argv) {
-    // --zoom: Qt scales every window by a factor it reads before the application exists. A
-    // QT_SCALE_FACTOR the user set wins.
-    if (const briquo::ZoomRequest zoom = briquo::findZoom(argc, argv); zoom.given) {
-        if (!zoom.factor) {
-            std::fprintf(stderr, "briquo: --zoom takes a whole number from %d to %d, not \"%s\"\n",
-                         briquo::kZoomMin, briquo::kZoomMax, zoom.value.c_str());
-            return 2;
-        }
-        if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
-            qputenv("QT_SCALE_FACTOR", QByteArray::number(*zoom.factor));
-        }
+    // Read before any application exists: --help and --version must answer with no display.
+    const briquo::CommandLine commandLine =
+        briquo::parseCommandLine(briquo::commandLineArguments(argc, argv));
+    if (commandLine.exitStatus) {
+        briquo::printCommandLineMessage(commandLine);
+        return *commandLine.exitStatus;
     }
+    // Qt takes its scale factor only before the application exists; one the user set wins.
+    if (commandLine.options.zoom && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*commandLine.options.zoom));
+    }
+
     // The help window docks beside the main window, which needs window positions: X11 (or
     // XWayland) grants them, pure Wayland does not, so X11 is asked for first.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

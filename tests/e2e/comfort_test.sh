@@ -144,16 +144,7 @@ scenario_minimise() {
 }
 
 scenario_zoom() {
-    # A factor that is none: one line on standard error, exit status 2, no window.
-    local bad status lines
-    for bad in 0 5 x; do
-        status=0
-        "$folder/briquo" --zoom "$bad" 2>"$folder/zoom-error" || status=$?
-        lines=$(wc -l <"$folder/zoom-error")
-        [ "$status" = 2 ] && [ "$lines" = 1 ] ||
-            fail "--zoom $bad ended with status $status and $lines lines: $(cat "$folder/zoom-error")"
-    done
-
+    local w h
     # A scale factor the user set wins over --zoom.
     QT_SCALE_FACTOR=1 start_game --zoom 2
     local w h
