@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/game/ZoomOption.h"
+
 namespace briquo {
 
 namespace {
@@ -19,12 +21,24 @@ struct GameOption {
     std::function<std::optional<QString>(GameOptions&, const QString& value)> apply;
 };
 
-// Every option the game takes besides --help and --version. A new one is one more entry, e.g.
-//   {QCommandLineOption(QStringLiteral("zoom"), QStringLiteral("Draws the window N times."),
-//                       QStringLiteral("N")),
-//    [](GameOptions& options, const QString& value) -> std::optional<QString> { ... }},
+// Every option the game takes besides --help and --version. A new one is one more entry.
 std::vector<GameOption> gameOptions() {
     return {
+        {QCommandLineOption(QStringLiteral("zoom"),
+                            QStringLiteral("Shows every window N times larger, N from %1 to %2.")
+                                .arg(kZoomMin)
+                                .arg(kZoomMax),
+                            QStringLiteral("N")),
+         [](GameOptions& options, const QString& value) -> std::optional<QString> {
+             options.zoom = parseZoom(value.toStdString());
+             if (!options.zoom) {
+                 return QStringLiteral("--zoom takes a whole number from %1 to %2, not \"%3\"")
+                     .arg(kZoomMin)
+                     .arg(kZoomMax)
+                     .arg(value);
+             }
+             return std::nullopt;
+         }},
         {QCommandLineOption(QStringLiteral("watch"),
                             QStringLiteral("Plays the recorded game FILE in the window, at its own speed."),
                             QStringLiteral("FILE")),

@@ -9,6 +9,7 @@ namespace briquo {
 
 // What the command line asks of the game once it runs. Each option's meaning lands here.
 struct GameOptions {
+    std::optional<int> zoom;           // --zoom N: how many times larger the windows are, 1 to 4
     std::optional<QString> watchFile;  // --watch: a recorded game to play instead of the player's
 };
 

@@ -20,6 +20,11 @@ int main(int argc, char** argv) {
         briquo::printCommandLineMessage(commandLine);
         return *commandLine.exitStatus;
     }
+    // Qt takes its scale factor only before the application exists; one the user set wins.
+    if (commandLine.options.zoom && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*commandLine.options.zoom));
+    }
+
     // --watch plays a recorded game in the window, read here so that a bad file needs no display;
     // otherwise every game is recorded.
     briquo::TapeMode tape;
@@ -55,6 +60,7 @@ int main(int argc, char** argv) {
     briquo::InputPoller poller(devices);
     briquo::MainWindow window(briquo::scoreFilePath(briquo::programDir()), poller, std::move(tape));
     keys.watch(&window);
+    window.setPauseButton([&stick] { return stick.startPressed(); });
     window.show();
     return QApplication::exec();
 }

@@ -11,6 +11,8 @@ constexpr std::int32_t kAxisOffset = 32768;
 constexpr std::uint32_t kAxisEnd = 65535;
 // Buttons beyond the fourth mean nothing to the game.
 constexpr int kButtonsRead = 4;
+// The tenth button: Start on most plain USB pads, for a joystick without a controller mapping.
+constexpr int kPlainStartButton = 9;
 
 // The joystick subsystem, with the game controller mappings for D-pads; it brings SDL's event
 // queue along, which nobody reads, so joystick events are switched off below.
@@ -113,6 +115,23 @@ std::optional<StickPos> SdlStick::position() const {
         pos.y = kAxisEnd;
     }
     return pos;
+}
+
+bool SdlStick::startPressed() {
+    if (!started_ || joystick_ == nullptr) {
+        startDown_ = false;
+        return false;
+    }
+    SDL_JoystickUpdate();
+    bool down = false;
+    if (controller_ != nullptr) {
+        down = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_START) != 0;
+    } else if (kPlainStartButton < buttons_) {
+        down = SDL_JoystickGetButton(joystick_, kPlainStartButton) != 0;
+    }
+    const bool pressed = down && !startDown_;
+    startDown_ = down;
+    return pressed;
 }
 
 }  // namespace briquo

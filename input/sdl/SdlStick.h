@@ -28,6 +28,13 @@ class SdlStick {
     // the axes to their ends. Empty while no device is open.
     std::optional<StickPos> position() const;
 
+    // Whether the controller's Start button went down since the last call: one press, one true.
+    // The window asks for it on its own, paused or not, so it pumps SDL itself. Start is the one
+    // of the controller mapping; a joystick SDL has no mapping for counts its tenth button, Start
+    // on most plain USB pads. Neither is one of the four buttons the game reads, so the pause
+    // never shows in the poll. A device plugged in while paused is opened by the next poll.
+    bool startPressed();
+
     // Whether SDL's joystick subsystem started; without it every query answers "no joystick".
     bool started() const { return started_; }
     // Whether a device is open now.
@@ -44,6 +51,7 @@ class SdlStick {
     int axes_ = 0;
     int buttons_ = 0;
     int hats_ = 0;
+    bool startDown_ = false;  // Start as the last startPressed() saw it
 };
 
 }  // namespace briquo

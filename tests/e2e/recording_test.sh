@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A recorded game in a real X window: games played with xdotool (a move, a turn, Down held) until
-# one wipes a row and enters the ranking; its recording appears in the replays folder, the replay
-# tool checks it and ends in the well the last screenshot of the game showed, and --watch plays it
-# to the same well without touching the score file or recording again.
+# A recorded game in a real X window: games played with xdotool (a move, a turn, a pause, Down
+# held) until one wipes a row and enters the ranking; its recording appears in the replays folder,
+# the replay tool checks it and ends in the well the last screenshot of the game showed, and
+# --watch plays it to the same well without touching the score file or recording again. A game
+# left running is kept as unfinished.
 # Usage: recording_test.sh <built briquo> <built briquo-replay> <assets folder>
 set -euo pipefail
 trap 'echo "line $LINENO: exit $?" >&2' ERR
@@ -148,6 +149,10 @@ for ((game = 0; game < 10; game++)); do
     tap Left
     tap Up
     tap Right
+    # A pause stops the game's clock: the recording holds no trace of it.
+    tap p
+    sleep 0.5
+    tap p
     xdotool keydown Down
     for ((t = 0; t < 1200; t++)); do
         dialog=$(entry_dialog) && break
@@ -204,6 +209,7 @@ watch_pid=$!
 x_session_pids+=("$watch_pid")
 wait_for 300 window_named BRIQUO || fail "--watch opened no window named BRIQUO"
 wid=$(window_named BRIQUO)
+xdotool windowactivate --sync "$wid"
 watch_start=$(date +%s%N)
 start_frames "$wid"
 # The screenshots stop once the title is back after the game.

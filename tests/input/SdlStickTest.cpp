@@ -34,6 +34,21 @@ class VirtualStick {
         desc.name = "Pad with a mapped D-pad";
         return VirtualStick(SDL_JoystickAttachVirtualEx(&desc));
     }
+    // A game pad that SDL maps as a controller with A, B, X, Y and Start: Start is its fifth button.
+    static VirtualStick withStartButton() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = 2;
+        desc.nbuttons = 5;
+        for (const int button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
+                                 SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_START}) {
+            desc.button_mask |= 1u << button;
+        }
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_LEFTX) | (1u << SDL_CONTROLLER_AXIS_LEFTY);
+        desc.name = "Pad with a Start button";
+        return VirtualStick(SDL_JoystickAttachVirtualEx(&desc));
+    }
     VirtualStick(VirtualStick&& other) noexcept : index_(other.index_), handle_(other.handle_) {
         other.handle_ = nullptr;
     }
@@ -161,6 +176,61 @@ TEST_F(SdlStickTest, MappedDPadMovesTheAxesToTheirEnds) {
     pos = poll(stick);
     EXPECT_EQ(pos.x, 65535u);
     EXPECT_EQ(pos.y, 0u);
+}
+
+// Start pauses: each press is seen once, however long it is held, and never reaches the buttons
+// the game reads. A mapped pad's Start is its mapping's; a plain joystick's is its tenth button.
+TEST_F(SdlStickTest, StartButtonIsSeenOncePerPressAndNeverAsAGameButton) {
+    struct Case {
+        const char* device;
+        VirtualStick (*plugIn)();
+        int startButton;
+    };
+    const Case cases[] = {
+        {"mapped pad", [] { return VirtualStick::withStartButton(); }, 4},
+        {"plain joystick", [] { return VirtualStick(2, 12, 0); }, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        VirtualStick pad = c.plugIn();
+        ASSERT_TRUE(pad.plugged()) << SDL_GetError();
+        poll(stick);  // the game's poll opens the device
+        EXPECT_FALSE(stick.startPressed());
+
+        pad.button(c.startButton, true);
+        EXPECT_TRUE(stick.startPressed());
+        EXPECT_FALSE(stick.startPressed()) << "held, not pressed again";
+        EXPECT_EQ(poll(stick).buttons, 0u);
+        EXPECT_FALSE(stick.startPressed());
+
+        pad.button(c.startButton, false);
+        EXPECT_FALSE(stick.startPressed());
+        pad.button(c.startButton, true);
+        EXPECT_TRUE(stick.startPressed());
+
+        // The game's buttons are not Start.
+        pad.button(c.startButton, false);
+        stick.startPressed();
+        for (int button = 0; button < 4; ++button) {
+            pad.button(button, true);
+        }
+        EXPECT_FALSE(stick.startPressed());
+        EXPECT_EQ(poll(stick).buttons, 0b1111u);
+        pad.pullOut();
+        EXPECT_FALSE(stick.startPressed());
+        stick.caps();
+    }
+}
+
+// A plain joystick with fewer than ten buttons has no Start.
+TEST_F(SdlStickTest, PlainJoystickWithFewButtonsHasNoStart) {
+    VirtualStick pad(2, 6, 0);
+    ASSERT_TRUE(pad.plugged()) << SDL_GetError();
+    poll(stick);
+    for (int button = 0; button < 6; ++button) {
+        pad.button(button, true);
+    }
+    EXPECT_FALSE(stick.startPressed());
 }
 
 // Pulled out, the stick is gone at the next poll; plugged in again, it is back at the next one.

@@ -43,11 +43,12 @@ stop_x_session() {
     [ -n "${x_session_dir:-}" ] && rm -rf "$x_session_dir"
 }
 
-# Starts Xvfb and openbox and exports DISPLAY. Xvfb picks the display itself (-displayfd).
+# Starts Xvfb and openbox and exports DISPLAY. Xvfb picks the display itself (-displayfd). The
+# screen is 1024x768 unless X_SESSION_SCREEN names another ("2048x1536x24").
 start_x_session() {
     x_session_dir=$(mktemp -d)
     trap stop_x_session EXIT
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
+    Xvfb -displayfd 5 -screen 0 "${X_SESSION_SCREEN:-1024x768x24}" -nolisten tcp 5>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
     x_session_pids+=($!)
     local tries
     # Generous waits: a busy two-core machine may take seconds to start either.

@@ -2,10 +2,13 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QWindow>
+#include <cmath>
 
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/KeepUnminimised.h"
+#include "ui/qt/NativeFrame.h"
 
 namespace briquo {
 
@@ -114,7 +117,22 @@ void HelpWindow::hlp_Timer() {
         return;
     }
     const QRect outer = mainWindow_->frameGeometry();
-    move(outer.x() + outer.width(), outer.y());
+    QPoint dock(outer.x() + outer.width(), outer.y());
+    // Scaled, Qt rounds frames to whole logical pixels: the main frame's edge is read from the
+    // window manager instead, and the card's own rounding is taken back out, since Qt places its
+    // client area by the rounded border. Between two logical pixels, the card goes right.
+    const qreal ratio = devicePixelRatioF();
+    const std::optional<NativeFrame> main = ratio != 1.0 ? nativeFrame(*mainWindow_) : std::nullopt;
+    const std::optional<NativeFrame> own = main ? nativeFrame(*this) : std::nullopt;
+    if (main && own && windowHandle() != nullptr) {
+        const QMargins rounded = windowHandle()->frameMargins();
+        const int leftError = qRound(ratio * rounded.left()) - (own->client.x() - own->frame.x());
+        const int topError = qRound(ratio * rounded.top()) - (own->client.y() - own->frame.y());
+        dock =
+            QPoint(static_cast<int>(std::ceil((main->frame.x() + main->frame.width() - leftError) / ratio)),
+                   static_cast<int>(std::ceil((main->frame.y() - topError) / ratio)));
+    }
+    move(dock);
 }
 
 }  // namespace briquo

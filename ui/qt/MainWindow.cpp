@@ -1,17 +1,19 @@
 #include "ui/qt/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <thread>
 
 #include "ranking/ScoreFile.h"
 #include "ui/qt/BoardWidget.h"
+#include "ui/qt/CentreOnScreen.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/InkCentredLabel.h"
+#include "ui/qt/PauseOverlay.h"
 
 namespace briquo {
 
@@ -68,6 +70,7 @@ MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, Tape
       sideWindows_(this, tiles_.tile(cell::Orb), tiles_.tile(cell::Sword)),
       tape_(clock_, input, std::move(tape)),
       core_(*this, tape_.input(), *this, tape_.clock(), tape_.random()),
+      pause_(clock_, core_),
       sleeper_([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }) {
     setObjectName("Form1");
     setWindowTitle("BRIQUO");
@@ -86,12 +89,16 @@ MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, Tape
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
     connect(&phaseTimer_, &QTimer::timeout, this, &MainWindow::runScheduler);
+    pauseButtonTimer_.setInterval(static_cast<int>(PhaseScheduler::kPeriodMs));
+    connect(&pauseButtonTimer_, &QTimer::timeout, this, [this] {
+        if (pauseButton_ && pauseButton_()) {
+            togglePause();
+        }
+    });
 
     Form_Load();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    centreOnScreen(this);
     wake();
 }
 
@@ -106,8 +113,10 @@ void MainWindow::buildControls() {
     board_->setObjectName("mm");
     board_->move(0, 0);
 
-    startPrompt_ = makeLabel(this, "t1", "[SPACEKEY]or[BUTTON1] START", twips(600, 4200, 3675, 240),
-                             fonts::mincho(16, true, false), Qt::AlignCenter);
+    // The font's line is taller than the label: centred by the ink, the brackets keep their tops.
+    startPrompt_ = new InkCentredLabel("[SPACEKEY]or[BUTTON1] START", this);
+    placeLabel(*startPrompt_, "t1", twips(600, 4200, 3675, 240), fonts::mincho(16, true, false),
+               Qt::AlignCenter);
     // The masks hide the margins and the wall's leftmost pixel column, so the well shows its walls;
     // the help labels and the version sit under the frames.
     const LabelPlace labels[] = {
@@ -164,6 +173,9 @@ void MainWindow::buildControls() {
     makeLabel(titleFrame_, "t2", "BRIQUO", twips(240, 240, 2775, 1815), fonts::mincho(64, true, true),
               Qt::AlignLeft);
     titlePicture_ = makePicture(this, "tit1", QPixmap(":/briquo/title.png"), 1, twips(240, 1080, 4530, 3030));
+
+    // Over everything left of the panels: the well, its walls and both masks.
+    pauseOverlay_ = new PauseOverlay(twips(0, 0, 4815, 6735), this);
 }
 
 // The cells are built Empty at their places with the board widget; the palette tiles are never
@@ -182,6 +194,7 @@ void MainWindow::Form_Load() {
 // A game in progress is dropped: only the ranking is kept.
 void MainWindow::Form_Unload() {
     phaseTimer_.stop();
+    pauseButtonTimer_.stop();
     tape_.close();
     if (tape_.playback()) {
         sideWindows_.closeAll();
@@ -204,7 +217,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::wake() {
     if (const replay::Playback* playback = tape_.playback()) {
-        if (playback->finished()) {
+        // A paused watch waits as a paused game does: the clock it is paced by stands still.
+        if (playback->finished() || pause_.paused()) {
             phaseTimer_.stop();
             return;
         }
@@ -213,7 +227,7 @@ void MainWindow::wake() {
         return;
     }
     const std::optional<std::int64_t> due = core_.nextDueMs();
-    if (!due) {
+    if (!due || pause_.paused()) {
         phaseTimer_.stop();
         return;
     }
@@ -255,6 +269,46 @@ void MainWindow::endWatch() {
         setWindowTitle(QStringLiteral("BRIQUO - the recording plays otherwise"));
         std::fprintf(stderr, "briquo: the recording plays otherwise: %s\n", difference->c_str());
     }
+}
+
+void MainWindow::togglePause() {
+    if (pause_.toggle()) {
+        showPaused();
+    }
+}
+
+void MainWindow::leaveGame() {
+    if (pause_.leave()) {
+        showPaused();
+    }
+}
+
+void MainWindow::showPaused() {
+    pauseOverlay_->setVisible(pause_.paused());
+    pauseOverlay_->raise();
+    wake();
+}
+
+void MainWindow::setPauseButton(std::function<bool()> pressed) {
+    pauseButton_ = std::move(pressed);
+    pauseButtonTimer_.start();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_P || event->key() == Qt::Key_Pause) && !event->isAutoRepeat()) {
+        togglePause();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if ((event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
+        (event->type() == QEvent::WindowStateChange && isMinimized())) {
+        leaveGame();
+    }
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::paintCell(std::int16_t col, std::int16_t row, std::int16_t code) {

@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "flow/Clock.h"
+#include "flow/GameClock.h"
 #include "flow/GameCore.h"
+#include "flow/GamePause.h"
 #include "flow/NamePrompt.h"
 #include "rules/Game.h"
 #include "rules/Random.h"
@@ -23,6 +25,7 @@ namespace briquo {
 class BoardWidget;
 class CaptionFrame;
 class ClickLabel;
+class PauseOverlay;
 class PictureBox;
 
 // Form1, the main window: the well, the "NEXT" preview, the panels, the ranking, the title overlay
@@ -54,6 +57,14 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // How pauseMs blocks the thread; tests look at the screen from inside the pause.
     void setSleeper(std::function<void(std::chrono::milliseconds)> sleeper) { sleeper_ = std::move(sleeper); }
 
+    // The player's pause: P or Pause, the controller's Start, or leaving the window during a game.
+    // While paused the game clock stands still and the well is hidden; the help card docks on.
+    void togglePause();
+    bool paused() const { return pause_.paused(); }
+    // How the controller's Start button is asked for, as a press seen once: the window asks
+    // every period, paused or not, since no tick runs while paused.
+    void setPauseButton(std::function<bool()> pressed);
+
     BoardWidget& board() { return *board_; }
 
     // The board view.
@@ -79,12 +90,18 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // The close box: ignored while the window is disabled (the ranking dialog is open), else the
     // ranking is saved and the other windows close.
     void closeEvent(QCloseEvent* event) override;
+    // P and Pause toggle the pause; neither is a game key, so the poll never sees them.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Losing the focus or being minimised pauses a game in play.
+    void changeEvent(QEvent* event) override;
 
   private:
     void buildControls();
     void Form_Load();
     void Form_Unload();
     void runScheduler();
+    void leaveGame();
+    void showPaused();
     // Watching: runs what the recording did up to now, and shows how it came out at the end.
     void runPlayback();
     void endWatch();
@@ -92,9 +109,13 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     std::filesystem::path scoreFile_;
     TileSet tiles_;
     SideWindows sideWindows_;  // the help window and the ranking entry dialog
-    SteadyClock clock_;
-    GameTape tape_;
+    SteadyClock steadyClock_;
+    GameClock clock_{steadyClock_};  // what the game reads: stands still while paused
+    GameTape tape_;                  // records the core's games, or plays one back
     GameCore core_;
+    GamePause pause_;
+    QTimer pauseButtonTimer_;
+    std::function<bool()> pauseButton_;
     std::int64_t watchOriginMs_ = 0;  // on clock_, the moment the recording's first tick is shown
     QTimer phaseTimer_;
     std::function<void(std::chrono::milliseconds)> sleeper_;
@@ -105,10 +126,11 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     std::array<QLabel*, kRankShown> rankLines_{};
     QWidget* wipe_ = nullptr;  // the black bar that grows over a row as it is wiped
     // The title overlay: the picture, the start prompt under it, the frame behind it and the logo.
-    PictureBox* titlePicture_ = nullptr;  // "tit1"
-    QLabel* startPrompt_ = nullptr;       // "t1"
-    CaptionFrame* titleFrame_ = nullptr;  // "t3", with the big "BRIQUO" caption
-    PictureBox* logo_ = nullptr;          // "torvik"
+    PictureBox* titlePicture_ = nullptr;    // "tit1"
+    QLabel* startPrompt_ = nullptr;         // "t1"
+    CaptionFrame* titleFrame_ = nullptr;    // "t3", with the big "BRIQUO" caption
+    PictureBox* logo_ = nullptr;            // "torvik"
+    PauseOverlay* pauseOverlay_ = nullptr;  // "pause": hides the well while paused
 };
 
 }  // namespace briquo

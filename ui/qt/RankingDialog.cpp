@@ -1,15 +1,13 @@
 #include "ui/qt/RankingDialog.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QWindow>
 
 #include "rules/NumberText.h"
+#include "ui/qt/CentreOnScreen.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/KeepUnminimised.h"
@@ -48,8 +46,7 @@ RankingDialog::RankingDialog(QWidget* mainWindow, std::int16_t rankSlot, Confirm
     setTabOrder(text1_, command1_);
     text1_->setFocus();
 
-    QScreen* screen = mainWindow_ != nullptr ? mainWindow_->screen() : QGuiApplication::primaryScreen();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    centreOnScreen(this);
 }
 
 void RankingDialog::showEvent(QShowEvent* event) {
