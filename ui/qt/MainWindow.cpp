@@ -1,6 +1,7 @@
 #include "ui/qt/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -54,7 +55,8 @@ MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, QWid
       scoreFile_(std::move(scoreFile)),
       sideWindows_(this, tiles_.tile(cell::Orb), tiles_.tile(cell::Sword)),
       core_(*this, input, *this, clock_, random_),
-      sleeper_([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }) {
+      sleeper_([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }),
+      destroyedWindows_([this](QWidget* window) { nativeWindowDestroyed(window); }) {
     setObjectName("Form1");
     setWindowTitle("BRIQUO");
     QIcon icon(":/briquo/icon.png");
@@ -182,20 +184,49 @@ void MainWindow::Form_Load() {
 
 // A game in progress is dropped: only the ranking is kept.
 void MainWindow::Form_Unload() {
-    phaseTimer_.stop();
-    if (const std::optional<std::string> error = saveRanking(scoreFile_, core_.ranking())) {
-        std::fprintf(stderr, "briquo: the ranking was not saved: %s\n", error->c_str());
+    if (unloaded_) {
+        return;
     }
+    unloaded_ = true;
+    phaseTimer_.stop();
+    saveRankingNow();
     sideWindows_.closeAll();
 }
 
+void MainWindow::saveRankingNow() {
+    if (const std::optional<std::string> error = saveRanking(scoreFile_, core_.ranking())) {
+        std::fprintf(stderr, "briquo: the ranking was not saved: %s\n", error->c_str());
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!isEnabled()) {
+    if (!isEnabled() && !endingSession_) {
         event->ignore();
         return;
     }
     Form_Unload();
     event->accept();
+}
+
+void MainWindow::endSession() {
+    endingSession_ = true;
+    close();
+    // Whatever window might still be open, the program ends here: exit, not quit, which a
+    // window that refuses its close could hold up.
+    QCoreApplication::exit(0);
+}
+
+// A window destroyed from outside (xdotool windowclose, a broken window manager) takes no more
+// events: the main window's loss ends the program as a close would, the dialog's counts as its
+// OK, and the help card is forgotten so that HELPON opens a new one.
+void MainWindow::nativeWindowDestroyed(QWidget* window) {
+    if (window == this) {
+        endSession();
+    } else if (window == sideWindows_.help()) {
+        sideWindows_.heloff_Click();
+    } else {
+        window->close();
+    }
 }
 
 void MainWindow::wake() {
@@ -253,6 +284,8 @@ void MainWindow::pauseMs(std::int16_t ms) {
 void MainWindow::openNamePrompt(std::int16_t rankSlot) {
     sideWindows_.openNamePrompt(rankSlot, [this](const std::string& typed) {
         std::string name = core_.confirmRankEntry(typed);
+        // Kept at once: a program that ends without its closing keeps the entry too.
+        saveRankingNow();
         wake();
         return name;
     });

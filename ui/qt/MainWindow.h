@@ -12,6 +12,7 @@
 #include "flow/NamePrompt.h"
 #include "rules/Game.h"
 #include "rules/Random.h"
+#include "ui/qt/DestroyedWindowWatch.h"
 #include "ui/qt/SideWindows.h"
 #include "ui/qt/TileSet.h"
 
@@ -41,6 +42,11 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     ~MainWindow() override;
 
     GameCore& core() { return core_; }
+    const GameCore& core() const { return core_; }
+    const std::filesystem::path& scoreFile() const { return scoreFile_; }
+
+    // The ranking is saved and the windows are closed; after that, nothing is saved again.
+    bool unloaded() const { return unloaded_; }
 
     // Arms the phase timer for the scheduler's next due moment. The window calls it after every
     // run of the scheduler; whoever enables a phase from outside a tick (the ranking dialog's OK)
@@ -72,9 +78,13 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void hel_Click();
     void heloff_Click();
 
+    // Ends the program as the close box does, but also while the ranking dialog is open: the
+    // entry it asks for is not made, and the table is saved as it stands.
+    void endSession();
+
   protected:
-    // The close box: ignored while the window is disabled (the ranking dialog is open), else the
-    // ranking is saved and the other windows close.
+    // The close box: ignored while the window is disabled (the ranking dialog is open) unless the
+    // session is ending, else the ranking is saved and the other windows close.
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -82,6 +92,8 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void Form_Load();
     void Form_Unload();
     void runScheduler();
+    void saveRankingNow();
+    void nativeWindowDestroyed(QWidget* window);
 
     std::filesystem::path scoreFile_;
     TileSet tiles_;
@@ -91,6 +103,9 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     GameCore core_;
     QTimer phaseTimer_;
     std::function<void(std::chrono::milliseconds)> sleeper_;
+    DestroyedWindowWatch destroyedWindows_;
+    bool endingSession_ = false;
+    bool unloaded_ = false;
 
     BoardWidget* board_ = nullptr;     // mm(0) to mm(599)
     BoardWidget* preview_ = nullptr;   // nex(0) to nex(24)
