@@ -1,8 +1,12 @@
 // BRIQUO: opens the main window and runs the game until it is closed.
 
 #include <QApplication>
+#include <cstdio>
 
+#include "app/game/DisplayCheck.h"
 #include "app/game/LiveDevices.h"
+#include "app/game/QuitSignals.h"
+#include "app/game/SaveOnLostDisplay.h"
 #include "input/InputPoller.h"
 #include "input/qt/KeyTracker.h"
 #include "input/sdl/SdlStick.h"
@@ -15,7 +19,20 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     }
+    if (const std::optional<std::string> problem = briquo::displayProblem(argc, argv)) {
+        std::fprintf(stderr, "briquo: cannot open a display: %s\n", problem->c_str());
+        return 1;
+    }
+    briquo::catchPlatformFailure(true);
     QApplication app(argc, argv);
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        std::fprintf(stderr, "briquo: cannot open a display: the platform \"%s\" has no screen\n",
+                     qPrintable(QGuiApplication::platformName()));
+        return 1;
+    }
+    // SIGTERM, SIGINT and SIGHUP end the game as its close box does, the ranking saved; one that
+    // comes while the window is being built is taken once the event loop runs.
+    briquo::QuitSignals quitSignals;
     QApplication::setApplicationName("briquo");
 
     // The devices, the poller that reads them, then the window that polls it: each outlives
@@ -26,6 +43,10 @@ int main(int argc, char** argv) {
     briquo::InputPoller poller(devices);
     briquo::MainWindow window(briquo::scoreFilePath(briquo::programDir()), poller);
     keys.watch(&window);
+    QObject::connect(&quitSignals, &briquo::QuitSignals::quitRequested, &window,
+                     &briquo::MainWindow::endSession);
     window.show();
+    briquo::catchPlatformFailure(false);
+    briquo::SaveOnLostDisplay saveOnLostDisplay(window);
     return QApplication::exec();
 }
