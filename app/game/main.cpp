@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     keys.watch(&window);
     QObject::connect(&quitSignals, &briquo::QuitSignals::quitRequested, &window,
                      &briquo::MainWindow::endSession);
+    // exit, not quit: quit would first ask every open window to close, and a window may refuse.
+    QObject::connect(&window, &briquo::MainWindow::sessionEnded, &app, [] { QCoreApplication::exit(0); });
     window.show();
     briquo::catchPlatformFailure(false);
     briquo::SaveOnLostDisplay saveOnLostDisplay(window);

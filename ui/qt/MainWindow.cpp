@@ -1,7 +1,6 @@
 #include "ui/qt/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -191,6 +190,7 @@ void MainWindow::Form_Unload() {
     phaseTimer_.stop();
     saveRankingNow();
     sideWindows_.closeAll();
+    emit sessionEnded();
 }
 
 void MainWindow::saveRankingNow() {
@@ -211,9 +211,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::endSession() {
     endingSession_ = true;
     close();
-    // Whatever window might still be open, the program ends here: exit, not quit, which a
-    // window that refuses its close could hold up.
-    QCoreApplication::exit(0);
 }
 
 // A window destroyed from outside (xdotool windowclose, a broken window manager) takes no more

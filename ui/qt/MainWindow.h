@@ -82,6 +82,11 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // entry it asks for is not made, and the table is saved as it stands.
     void endSession();
 
+  signals:
+    // The ranking is saved and the other windows are closed: the program is over, whatever
+    // other window might still be open.
+    void sessionEnded();
+
   protected:
     // The close box: ignored while the window is disabled (the ranking dialog is open) unless the
     // session is ending, else the ranking is saved and the other windows close.
