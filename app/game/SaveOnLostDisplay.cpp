@@ -8,6 +8,9 @@
 #include "ranking/ScoreFile.h"
 #include "ui/qt/MainWindow.h"
 
+// Last: its macros (Bool, Status) would break Qt's headers.
+#include <X11/Xlib.h>
+
 namespace briquo {
 
 namespace {
@@ -24,6 +27,13 @@ void noteLostDisplay(QtMsgType type, const QMessageLogContext& context, const QS
         return;
     }
     previousHandler(type, context, message);
+}
+
+// Qt's X11 connection is shared with Xlib, and whichever of the two reads first finds the break:
+// Xlib's own handler would print two lines of its own before the same exit.
+[[noreturn]] int onXlibConnectionBroken(Display*) {
+    displayLost = true;
+    std::exit(1);
 }
 
 void saveAtExit() {
@@ -46,9 +56,11 @@ SaveOnLostDisplay::SaveOnLostDisplay(const MainWindow& window) {
     (void)registered;
     watched = &window;
     previousHandler = qInstallMessageHandler(noteLostDisplay);
+    XSetIOErrorHandler(onXlibConnectionBroken);
 }
 
 SaveOnLostDisplay::~SaveOnLostDisplay() {
+    XSetIOErrorHandler(nullptr);
     qInstallMessageHandler(previousHandler);
     watched = nullptr;
 }
