@@ -111,9 +111,13 @@ TEST_F(MainWindowDialogsTest, AMainWindowGoingAwayTakesTheDialogWithItAndMakesNo
     QPointer<RankingDialog> dialog = endGameWith(1200);
     ASSERT_NE(dialog, nullptr);
     QTest::keyClicks(dialog->Text1(), QStringLiteral("late"));
-    // Closed while disabled only by the end of the session, not by its close box.
+    // Closed while disabled only by the end of the session, not by its close box, which brings
+    // the dialog forward instead.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }, 1000));
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, 1000));
 
     window.reset();
     flushDeletes();

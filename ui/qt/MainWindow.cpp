@@ -201,6 +201,9 @@ void MainWindow::saveRankingNow() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!isEnabled() && !endingSession_) {
+        // The close is not lost on a window that looks idle: the question it waits for comes
+        // forward.
+        sideWindows_.showNamePrompt();
         event->ignore();
         return;
     }

@@ -88,8 +88,9 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void sessionEnded();
 
   protected:
-    // The close box: ignored while the window is disabled (the ranking dialog is open) unless the
-    // session is ending, else the ranking is saved and the other windows close.
+    // The close box: while the window is disabled (the ranking dialog is open) it only brings
+    // the dialog forward, unless the session is ending; else the ranking is saved and the other
+    // windows close.
     void closeEvent(QCloseEvent* event) override;
 
   private:
