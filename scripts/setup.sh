@@ -20,7 +20,7 @@ BRIQUO_TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
     xvfb xauth openbox xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file
-    wmctrl procps
+    wmctrl procps gdb
 )
 
 briquo_install_missing() {
