@@ -11,7 +11,9 @@ stop_x_session() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    [ -n "${x_session_dir:-}" ] && rm -rf "$x_session_dir"
+    if [ -n "${x_session_dir:-}" ]; then
+        rm -rf "$x_session_dir"
+    fi
 }
 
 # Starts Xvfb and openbox and exports DISPLAY. Xvfb picks the display itself (-displayfd).
