@@ -11,6 +11,8 @@ game_binary=$(realpath "$1")
 scenario=$2
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/score_file.sh"
+# Under the sanitizers, the leak checker's list of suppressions is no line of the program's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
 fail() {
     echo "FAIL: $*" >&2
