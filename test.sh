@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: plain, the loader's fuzz run, then again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up what is missing, builds, and runs every test: plain, the package's checks on an optimised
+# build, the loader's fuzz run, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -11,11 +11,23 @@ jobs=$(briquo_jobs)
 # servers and install a package, run one at a time so a busy machine cannot starve them.
 serial_labels='e2e|install|x11'
 
+# BUILD_TESTING is named because ./play.sh turns it off in the same folder.
 echo "== plain build (build/)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_GUI=ON -DBRIQUO_SANITIZE=OFF -DBRIQUO_WERROR=ON -DBRIQUO_BENCH=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_GUI=ON -DBRIQUO_SANITIZE=OFF -DBRIQUO_WERROR=ON \
+    -DBRIQUO_BENCH=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" -LE "$serial_labels"
-ctest --test-dir build --output-on-failure -L "$serial_labels"
+ctest --test-dir build --output-on-failure -L "e2e|x11"
+
+# The package is made from this build, optimised as a distribution builds it. The tests are built
+# too: GCC warns differently at -O3, and a packager who runs the tests compiles them with the same
+# flags. The install checks run here rather than in build/: the .deb, lintian, apt and the game
+# built without the test libraries.
+echo "== release build (build-release/): warning-free at -O3, and the package's checks"
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRIQUO_GUI=ON -DBRIQUO_SANITIZE=OFF -DBRIQUO_WERROR=ON \
+    -DBUILD_TESTING=ON >/dev/null
+cmake --build build-release -j "$jobs"
+ctest --test-dir build-release --output-on-failure -L install
 
 echo "== fuzz run of the score file loader (build-fuzz/)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_FUZZ=ON \

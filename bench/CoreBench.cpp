@@ -1,12 +1,10 @@
-// How long each phase tick takes, and how many game ticks one core plays per second. The board
-// view keeps no call log; the wipe's pauses move a manual clock instead of sleeping.
+// How long each phase tick takes, and how many game ticks one core plays per second, headless: the
+// board view draws nothing and the wipe's pauses move a manual clock instead of sleeping.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 #include "flow/GameCore.h"
-#include "flow/ManualClock.h"
+#include "flow/Headless.h"
 #include "flow/PhaseScheduler.h"
 #include "ranking/RankingTable.h"
 #include "rules/Game.h"
@@ -15,8 +13,6 @@
 namespace briquo {
 namespace {
 
-using test::RecordingPrompt;
-using test::RecordingView;
 using test::ScriptedInput;
 
 constexpr int kRing = 14;  // the twelve-cell ring: the most cells to erase and paint
@@ -24,15 +20,12 @@ constexpr int kRing = 14;  // the twelve-cell ring: the most cells to erase and 
 // The rules over a real scheduler on a manual clock, with an empty walled well.
 struct Rules {
     Rules() {
-        view.keepCalls = false;
-        view.onPause = [this](std::int16_t ms) { clock.advance(ms); };
-        game.shapes.fill();
         resetBoard(game.state.board);
         game.state.fallInterval = kFallIntervalAtStart;
     }
 
     ManualClock clock;
-    RecordingView view;
+    HeadlessView view{clock};
     PhaseScheduler phases{clock};
     ScriptedInput input;
     GameRandom random;
@@ -107,17 +100,15 @@ BENCHMARK(BM_net_Timer_fourRows);
 // The main window's core on a manual clock, with the default ranking.
 struct Core {
     Core() {
-        view.keepCalls = false;
-        view.onPause = [this](std::int16_t ms) { clock.advance(ms); };
         RankingTable ranking;
         applyDefaultRanking(ranking);
         core.formLoad(ranking);
     }
 
     ManualClock clock;
-    RecordingView view;
+    HeadlessView view{clock};
     ScriptedInput input;
-    RecordingPrompt prompt;
+    SilentPrompt prompt;
     GameRandom random;
     GameCore core{view, input, prompt, clock, random};
 };
@@ -171,8 +162,7 @@ void BM_wholeGames(benchmark::State& bench) {
                 c.core.confirmRankEntry("bench");
                 continue;
             }
-            c.clock.set(std::max(c.clock.nowMs(), *c.core.nextDueMs()));
-            c.core.runDue();
+            runNextDue(c.core, c.clock);
         }
     }
     bench.SetItemsProcessed(ticks);

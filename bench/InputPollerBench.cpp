@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "input/InputPoller.h"
-#include "tests/input/ScriptedDevices.h"
+#include "tests/support/ScriptedDevices.h"
 
 namespace briquo {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 void BM_ReadInputScriptedStick(benchmark::State& state) {
     test::ScriptedDevices devices;
     devices.caps = test::kCustomaryCaps;
-    devices.pos = {.result = 0, .x = 0, .y = 65535, .buttons = 1};
+    devices.pos = StickPos{.x = 0, .y = 65535, .buttons = 1};
     devices.hold({Key::Right, Key::Space});
     InputPoller poller(devices);
     for (auto _ : state) {

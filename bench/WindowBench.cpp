@@ -5,24 +5,25 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "tests/support/WindowFixture.h"
 #include "ui/qt/MainWindow.h"
 
 namespace {
 
-// No key is ever down.
-struct NoInput : briquo::InputSource {
-    std::int16_t readInput() override { return 0; }
-};
-
+// The window with the title overlay gone; no key is ever down.
 std::unique_ptr<briquo::MainWindow> openWindow() {
-    static NoInput input;
-    auto window = std::make_unique<briquo::MainWindow>(
+    static briquo::test::ScriptedInput input;
+    auto window = briquo::test::openMainWindow(
         std::filesystem::temp_directory_path() / "briquo-bench-scoredata", input);
-    window->show();
-    (void)QTest::qWaitForWindowExposed(window.get());
+    if (!window) {
+        std::fprintf(stderr, "window_bench: the main window was never exposed\n");
+        std::exit(1);
+    }
     window->showTitleOverlay(false);
     return window;
 }

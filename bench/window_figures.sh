@@ -6,7 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/briquo}")
-source "$here/../tests/e2e/x_session.sh"
+source "$here/../tests/support/shell.sh"
 
 start_x_session
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -23,7 +23,7 @@ start_and_time() {
     pid=$!
     x_session_pids+=("$pid")
     until xdotool search --onlyvisible --name '^BRIQUO$' >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || { echo "the program ended before its window showed" >&2; exit 1; }
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window showed"
     done
     t1=$(now_us)
     took_us=$((t1 - t0))

@@ -1,6 +1,5 @@
 #include "flow/GameCore.h"
 
-#include "flow/ManualClock.h"
 #include "rules/NumberText.h"
 
 namespace briquo {
@@ -19,7 +18,6 @@ void GameCore::formLoad(const RankingTable& loaded) {
     ranking_ = loaded;
     game_.state.hiScore = ranking_.rankScores[0];
     showPanels();
-    game_.shapes.fill();
 }
 
 void GameCore::showPanels() {
@@ -71,22 +69,6 @@ std::string GameCore::confirmRankEntry(const std::string& typedUtf8) {
     namePromptOpen_ = false;
     scheduler_.enable(Phase::title);
     return name;
-}
-
-void runUntil(GameCore& core, ManualClock& clock, std::int64_t ms) {
-    for (;;) {
-        const std::optional<std::int64_t> due = core.nextDueMs();
-        if (!due || *due > ms) {
-            break;
-        }
-        if (*due > clock.nowMs()) {
-            clock.set(*due);
-        }
-        core.runDue();
-    }
-    if (clock.nowMs() < ms) {
-        clock.set(ms);
-    }
 }
 
 }  // namespace briquo

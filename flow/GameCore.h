@@ -80,9 +80,4 @@ class GameCore {
     bool namePromptOpen_ = false;
 };
 
-// Runs every tick due up to and including time ms on a manual clock, moving the clock to each due
-// moment; pauses inside a tick move it further. Leaves the clock at ms or later.
-class ManualClock;
-void runUntil(GameCore& core, ManualClock& clock, std::int64_t ms);
-
 }  // namespace briquo

@@ -19,18 +19,15 @@ void GameCore::title_Timer() {
     view_.showTitleOverlay(false);
     scheduler_.disable(Phase::main);
     scheduler_.enable(Phase::net);
-    // rotateLatch, linesLast and orbsCleared carry over from the last game.
+    // rotateLatch and linesLast carry over from the last game.
     s.fallInterval = kFallIntervalAtStart;
     s.fallTicks = 0;
     s.rankSlot = 0;
-    s.landed = 0;
     s.pieceCol = kSpawnCol;
     s.pieceRow = kSpawnRow;
     s.points = 0;
     s.linesTotal = 0;
     s.levelNo = 0;
-    s.rowOrbs = 0;
-    s.rowHasSword = 0;
     showPanels();
 }
 

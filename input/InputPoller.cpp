@@ -38,35 +38,31 @@ std::int32_t stickCentre(std::uint32_t min, std::uint32_t max) {
 
 }  // namespace
 
-std::int16_t InputPoller::readStickCaps() {
-    const StickCaps caps = devices_.stickCaps();
-    if (caps.result == 0) {
-        centreX = stickCentre(caps.xMin, caps.xMax);
-        centreY = stickCentre(caps.yMin, caps.yMax);
+bool InputPoller::readStickCaps() {
+    const std::optional<StickCaps> caps = devices_.stickCaps();
+    if (caps) {
+        centreX = stickCentre(caps->xMin, caps->xMax);
+        centreY = stickCentre(caps->yMin, caps->yMax);
     }
-    return caps.result;
+    return caps.has_value();
 }
 
-std::int16_t InputPoller::readStick() {
+bool InputPoller::readStick() {
     stickButtons = 0;
-    const StickPos pos = devices_.stickPos();
-    if (pos.result == 0) {
-        stickX = static_cast<std::int32_t>(pos.x & 0xFFFFu);
-        stickY = static_cast<std::int32_t>(pos.y & 0xFFFFu);
-        stickButtons = static_cast<std::int16_t>((pos.buttons << 1) & kButtonWordMask);
+    const std::optional<StickPos> pos = devices_.stickPos();
+    if (pos) {
+        stickX = static_cast<std::int32_t>(pos->x & 0xFFFFu);
+        stickY = static_cast<std::int32_t>(pos->y & 0xFFFFu);
+        stickButtons = static_cast<std::int16_t>((pos->buttons << 1) & kButtonWordMask);
     }
-    return pos.result;
+    return pos.has_value();
 }
 
 std::int16_t InputPoller::readInput() {
     using namespace input;
     std::int16_t mask = 0;
 
-    std::int16_t result = readStickCaps();
-    if (result == 0) {
-        result = readStick();
-    }
-    const bool stickAnswered = result == 0;
+    const bool stickAnswered = readStickCaps() && readStick();
     if (!stickAnswered) {
         deltaX = 0;
         deltaY = 0;

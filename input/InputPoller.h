@@ -16,11 +16,12 @@ class InputPoller : public InputSource {
 
     // The whole poll: joystick, buttons, stick deflection, arrow keys, directions.
     std::int16_t readInput() override;
-    // The caps query; when it answers (0), the axis centres are taken from its ranges.
-    std::int16_t readStickCaps();
-    // The position query; stickButtons is cleared first and, when it answers (0), the position
-    // and buttons are taken.
-    std::int16_t readStick();
+    // The caps query; when it answers, the axis centres are taken from its ranges. True when it
+    // answered.
+    bool readStickCaps();
+    // The position query; stickButtons is cleared first and, when it answers, the position and
+    // buttons are taken. True when it answered.
+    bool readStick();
 
     // Poller state: every poll overwrites it before reading it, nothing carries over.
     std::int32_t centreX = 0;  // axis rest values; 32000 while the joystick does not answer

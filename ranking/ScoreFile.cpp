@@ -1,6 +1,8 @@
 #include "ranking/ScoreFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,6 +177,167 @@ struct TempFile {
     bool renamed = false;
 };
 
+constexpr std::size_t kTempSuffixLength = 6;  // the XXXXXX that mkostemp fills in
+constexpr std::string_view kTempSuffixChars =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// The name a save's temporary file takes beside the score file, but for its last six characters.
+std::string tempPrefix(const fs::path& target) {
+    // Built by appending: GCC 12's -Wrestrict misreads `"." + name` in an optimised build.
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += '.';
+    return prefix;
+}
+
+fs::path folderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// Whether name is one a save of target could have given its temporary file.
+bool isTempName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + kTempSuffixLength || name.substr(0, prefix.size()) != prefix) {
+        return false;
+    }
+    return name.substr(prefix.size()).find_first_not_of(kTempSuffixChars) == std::string_view::npos;
+}
+
+// A killed save leaves its temporary file, and no later save would ever reuse the name: each one is
+// removed here, as long as it is still a plain file. Nothing else in the folder is touched, and a
+// file that cannot be removed is simply tried again at the next load.
+void removeStaleTempFiles(const fs::path& target) {
+    DIR* folder = ::opendir(folderOf(target).c_str());
+    if (folder == nullptr) {
+        return;
+    }
+    const std::string prefix = tempPrefix(target);
+    const int folderFd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat info {};
+        if (isTempName(entry->d_name, prefix) &&
+            ::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
+            ::unlinkat(folderFd, entry->d_name, 0);
+        }
+    }
+    ::closedir(folder);
+}
+
+// Six characters of the temporary file's pattern, as mkostemp would pick them, for the attempt-th
+// try at a free name.
+std::string randomTempSuffix(int attempt) {
+    std::array<unsigned char, kTempSuffixLength> raw{};
+    if (::getrandom(raw.data(), raw.size(), GRND_NONBLOCK) != static_cast<ssize_t>(raw.size())) {
+        // Without random bytes a name can only clash with another save's, and a clash is tried again
+        // under the next attempt's name.
+        const auto seed = static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15u +
+                          static_cast<std::uint64_t>(attempt) * 0xBF58476D1CE4E5B9u;
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            raw[i] = static_cast<unsigned char>(seed >> (8 * i + 8));
+        }
+    }
+    std::string suffix;
+    for (const unsigned char byte : raw) {
+        suffix += kTempSuffixChars[byte % kTempSuffixChars.size()];
+    }
+    return suffix;
+}
+
+// What every save starts from: where the file really is, the bytes that go first, and the old file
+// that gives the bytes after them and the permissions.
+struct SaveSource {
+    fs::path target;
+    std::string head;
+    int oldFd = -1;  // none when there is no old file yet
+    mode_t mode = 0644;
+};
+
+// Gives fd the new content and makes it reach the disk; false, with errno set, on a failure.
+bool writeNewFile(int fd, const SaveSource& source) {
+    return ::fchmod(fd, source.mode) == 0 && writeAll(fd, source.head.data(), source.head.size()) &&
+           (source.oldFd < 0 || copyTail(source.oldFd, static_cast<off_t>(source.head.size()), fd)) &&
+           ::fsync(fd) == 0;
+}
+
+// Gives the complete, unnamed file fd a temporary name beside the target, for the rename. Returns
+// the name, or nothing when no name could be linked.
+std::optional<std::string> linkUnnamedFile(int fd, const fs::path& target) {
+    const std::string prefix = (folderOf(target) / tempPrefix(target)).string();
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    constexpr int kTries = 100;  // as many as mkostemp makes before it gives up on clashes
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const std::string name = prefix + randomTempSuffix(attempt);
+        // Linking through /proc needs no privilege; the descriptor itself only with CAP_DAC_READ_SEARCH,
+        // but it works where /proc is not mounted.
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+            (errno != EEXIST && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)) {
+            return name;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The result of a save through an unnamed file: done (with or without a failure), or not possible
+// in this folder, so that the save goes the named way.
+struct UnnamedSave {
+    bool possible = true;
+    std::optional<std::string> failure;
+};
+
+// The file has no name while it is written, so a save killed then leaves nothing behind; only from
+// the link to the rename, after the data is on the disk, does a temporary name exist.
+UnnamedSave saveThroughUnnamedFile(const SaveSource& source) {
+    UniqueFd fd(::open(folderOf(source.target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (!fd) {
+        const int error = errno;
+        // What kernels and file systems without O_TMPFILE say.
+        if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL) {
+            return {false, std::nullopt};
+        }
+        return {true, failure("cannot create a file in the folder of", source.target, error)};
+    }
+    if (!writeNewFile(fd.get(), source)) {
+        const int error = errno;
+        return {true, failure("cannot write the new score file beside", source.target, error)};
+    }
+    const std::optional<std::string> name = linkUnnamedFile(fd.get(), source.target);
+    if (!name) {
+        // No /proc and no privilege to link the descriptor: the named way still works here.
+        return {false, std::nullopt};
+    }
+    if (!fd.reset()) {
+        const int error = errno;
+        ::unlink(name->c_str());
+        return {true, failure("cannot write the new score file beside", source.target, error)};
+    }
+    if (::rename(name->c_str(), source.target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(name->c_str());
+        return {true, failure("cannot put the new score file in place of", source.target, error)};
+    }
+    return {};
+}
+
+std::optional<std::string> saveThroughNamedFile(const SaveSource& source) {
+    TempFile temp((folderOf(source.target) / (tempPrefix(source.target) + "XXXXXX")).string());
+    if (!temp.fd) {
+        const int error = errno;
+        return failure("cannot create a file in the folder of", source.target, error);
+    }
+    if (!writeNewFile(temp.fd.get(), source) || !temp.fd.reset()) {
+        const int error = errno;
+        return failure("cannot write the new score file beside", source.target, error);
+    }
+    if (::rename(temp.path.c_str(), source.target.c_str()) != 0) {
+        const int error = errno;
+        return failure("cannot put the new score file in place of", source.target, error);
+    }
+    temp.renamed = true;
+    return std::nullopt;
+}
+
 }  // namespace
 
 RankingTable rankingFromBytes(std::string_view bytes) {
@@ -199,6 +362,7 @@ std::string rankingBytes(const RankingTable& table) {
 }
 
 RankingTable loadRanking(const fs::path& file) {
+    removeStaleTempFiles(followLink(file));
     // Read-only with O_CREAT: a missing file is created empty, an existing one is never shortened,
     // and a file the player may read but not write still gives its ranking. O_NONBLOCK keeps a pipe
     // in the file's place from holding up the start.
@@ -214,13 +378,14 @@ RankingTable loadRanking(const fs::path& file) {
     return parseRanking(reader);
 }
 
-std::optional<std::string> saveRanking(const fs::path& file, const RankingTable& table) {
-    const fs::path target = followLink(file);
-    const std::string head = rankingBytes(table);
+std::optional<std::string> saveRanking(const fs::path& file, const RankingTable& table, TempFileKind kind) {
+    SaveSource source;
+    source.target = followLink(file);
+    source.head = rankingBytes(table);
+    const fs::path& target = source.target;
 
     // The old file gives the bytes past the new end and its permissions.
-    UniqueFd old(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    mode_t mode = 0644;
+    const UniqueFd old(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!old) {
         const int error = errno;
         if (error != ENOENT) {
@@ -240,30 +405,21 @@ std::optional<std::string> saveRanking(const fs::path& file, const RankingTable&
             const int error = errno;
             return failure("cannot write the score file", target, error);
         }
-        mode = info.st_mode & 07777;
+        source.oldFd = old.get();
+        source.mode = info.st_mode & 07777;
     }
 
-    TempFile temp((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string());
-    if (!temp.fd) {
-        const int error = errno;
-        return failure("cannot create a file in the folder of", target, error);
+    const UnnamedSave unnamed =
+        kind == TempFileKind::unnamed ? saveThroughUnnamedFile(source) : UnnamedSave{false, std::nullopt};
+    const std::optional<std::string> failed =
+        unnamed.possible ? unnamed.failure : saveThroughNamedFile(source);
+    if (failed) {
+        return failed;
     }
-    if (::fchmod(temp.fd.get(), mode) != 0 || !writeAll(temp.fd.get(), head.data(), head.size()) ||
-        (old && !copyTail(old.get(), static_cast<off_t>(head.size()), temp.fd.get())) ||
-        ::fsync(temp.fd.get()) != 0 || !temp.fd.reset()) {
-        const int error = errno;
-        return failure("cannot write the new score file beside", target, error);
-    }
-    if (::rename(temp.path.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        return failure("cannot put the new score file in place of", target, error);
-    }
-    temp.renamed = true;
 
     // The rename itself reaches the disk with the folder. The new content is complete either way,
     // so a failure here loses at most this save, never the file.
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd folderFd(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderFd) {
         ::fsync(folderFd.get());
     }

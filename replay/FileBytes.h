@@ -18,7 +18,9 @@ struct FileBytes {
     std::optional<std::string> error;  // why the file could not be read, for a one-line message
 };
 
-// At most maxBytes of the file, so that an endless file (a device, a pipe) cannot hold the replay.
+// At most maxBytes of the file, so that an endless file (a device, a pipe that never stops) is cut
+// short. A pipe still holds the replay as long as it holds `cat`: a named pipe nobody opens for
+// writing blocks the open, and a writer that neither writes nor closes blocks the read.
 FileBytes readFileBytes(const std::string& path, std::size_t maxBytes, Overflow overflow);
 FileBytes readStreamBytes(std::FILE* stream, std::size_t maxBytes, Overflow overflow);
 

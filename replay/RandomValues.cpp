@@ -1,12 +1,25 @@
 #include "replay/RandomValues.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "replay/Blanks.h"
 
 namespace briquo::replay {
+
+namespace {
+// Whether text, a decimal that from_chars found out of range, is one too close to 0 for a double
+// (1e-400) rather than too large: it is then a value in [0, 1) like any other. A negative one is not.
+bool isPositiveUnderflow(std::string_view text) {
+    const std::string copy(text);
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), nullptr);
+    return errno == ERANGE && std::fabs(value) < 1.0 && text.front() != '-';
+}
+}  // namespace
 
 RandomValuesParse parseRandomValues(std::string_view text) {
     RandomValuesParse result;
@@ -26,7 +39,12 @@ RandomValuesParse parseRandomValues(std::string_view text) {
         double wide = 0.0;
         const char* end = line.data() + line.size();
         const auto [ptr, ec] = std::from_chars(line.data(), end, wide);
-        if (ec != std::errc() || ptr != end || !std::isfinite(wide) || wide < 0.0 || wide >= 1.0) {
+        const bool tooSmall = ec == std::errc::result_out_of_range && ptr == end && isPositiveUnderflow(line);
+        if (tooSmall) {
+            wide = 0.0;  // what a decimal closer to 0 than any double rounds to
+        }
+        if ((ec != std::errc() && !tooSmall) || ptr != end || !std::isfinite(wide) || wide < 0.0 ||
+            wide >= 1.0) {
             result.error = InputError{lineNo, quotedText(line) + " is not a number in [0, 1)"};
             return result;
         }

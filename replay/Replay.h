@@ -6,36 +6,13 @@
 #include <vector>
 
 #include "flow/GameCore.h"
-#include "flow/ManualClock.h"
+#include "flow/Headless.h"
 #include "ranking/RankingTable.h"
 #include "replay/RandomValues.h"
 #include "replay/Script.h"
 #include "rules/Game.h"
 
 namespace briquo::replay {
-
-// A board view that draws nothing. Its pauses move the game clock on inside the tick, as a real
-// pause holds the game while the clock runs.
-class HeadlessView : public BoardView {
-  public:
-    explicit HeadlessView(ManualClock& clock) : clock_(clock) {}
-
-    void paintCell(std::int16_t, std::int16_t, std::int16_t) override {}
-    void paintPreviewCell(std::int16_t, std::int16_t, std::int16_t) override {}
-    void setPanelText(Panel, const std::string&) override {}
-    void setRankLine(std::int16_t, const std::string&) override {}
-    void placeWipe(std::int16_t, std::int16_t, std::int16_t) override {}
-    void showWipe(bool) override {}
-    void showTitleOverlay(bool) override {}
-    void pauseMs(std::int16_t ms) override {
-        if (ms > 0) {
-            clock_.advance(ms);
-        }
-    }
-
-  private:
-    ManualClock& clock_;
-};
 
 // The input of a script: at each poll, the mask of the last `at` whose time has come, 0 before
 // the first. The whole log is known in advance, so a key pressed during a pause is seen by the
@@ -58,12 +35,6 @@ class LoggedInput : public InputSource {
     std::vector<InputChange> changes_;
     std::size_t next_ = 0;
     std::int16_t mask_ = 0;
-};
-
-// The ranking dialog has nothing to show here: the core knows it is open, and `name` confirms it.
-class SilentPrompt : public NamePrompt {
-  public:
-    void openNamePrompt(std::int16_t) override {}
 };
 
 struct ReplaySetup {

@@ -23,7 +23,10 @@ std::string stateText(const GameCore& core, std::int64_t nowMs) {
     for (int i = 0; i < kPhaseCount; ++i) {
         const auto phase = static_cast<Phase>(i);
         if (core.scheduler().isEnabled(phase)) {
-            phases += (phases.empty() ? "" : ",") + std::string(phaseName(phase));
+            if (!phases.empty()) {
+                phases += ',';
+            }
+            phases += phaseName(phase);
         }
     }
 

@@ -43,16 +43,16 @@ void Game::main_Timer() {
         }
     });
     // Tested in the current column: a piece that cannot go down does not slide either.
+    bool landed = false;
     forEachCell(s.piece, [&](int x, int y) {
         if (s.board(s.pieceCol + x, s.pieceRow + y + stepRow) != cell::Empty) {
             stepRow = 0;
             stepCol = 0;
-            s.landed = 1;
+            landed = true;
         }
     });
 
-    if (s.landed == 1) {
-        s.landed = 0;
+    if (landed) {
         forEachCell(s.piece, [&](int x, int y) { s.board(s.pieceCol + x, s.pieceRow + y) = s.piece(x, y); });
         phases_.enable(Phase::net);
     }

@@ -28,25 +28,20 @@ inline constexpr std::int16_t kMaxLevel = 5;
 
 using Board = Grid<kBoardCols, kBoardRows>;
 
-// The whole state of one program run. Everything is 16-bit signed, as the score file stores it.
+// The whole state of one program run, as it stands between two ticks. Everything is 16-bit signed,
+// as the score file stores it.
 struct GameState {
     Board board;                    // the well, its walls and the hidden margins, board(col, row)
     PieceBox piece;                 // the falling piece; only its non-Empty cells are the piece
-    PieceBox turned;                // scratch for a turn, meaningful only inside a rotation tick
     std::int16_t pieceCol = 0;      // board column of the piece box's left column
     std::int16_t pieceRow = 0;      // board row of the piece box's top row
     std::int16_t nextKind = 0;      // kind shown in the preview, dealt at the next spawn
     std::int16_t fallInterval = 0;  // main ticks per gravity step
     std::int16_t fallTicks = 0;     // main ticks counted toward the next gravity step
     std::int16_t rotateLatch = 0;   // 1 after a turn request, until a tick sees no input at all
-    std::int16_t landed = 0;        // 1 only inside a main tick, between the down test and the merge
     std::int16_t levelNo = 0;
-    std::int16_t linesTotal = 0;   // rows wiped in this game
-    std::int16_t linesLast = 0;    // rows wiped by the latest landing that wiped any
-    std::int16_t orbsCleared = 0;  // Orbs in the rows wiped by the latest landing
-    std::int16_t rowFill = 0;      // scratch of the row scan
-    std::int16_t rowOrbs = 0;      // scratch of the row scan
-    std::int16_t rowHasSword = 0;  // scratch of the row scan
+    std::int16_t linesTotal = 0;  // rows wiped in this game
+    std::int16_t linesLast = 0;   // rows wiped by the latest landing, 0 when it wiped none
     std::int16_t hiScore = 0;
     // Program-wide beside the ranking, since the ranking entry reads them.
     std::int16_t points = 0;
@@ -93,6 +88,7 @@ class Game {
     void kaiten_timer();  // one quarter turn, when the turned cells are free
     void net_Timer();     // the landing's rows and score, then the next piece
 
+    // The rows of the landed piece's box: wiped, the well repainted, the landing scored.
     void resolveLanding();
     void wipeRow(std::int16_t row);
     void spawnNext();
@@ -104,6 +100,12 @@ class Game {
     template <typename F>
     static void forEachCell(const PieceBox& box, F&& f);
     void paintPiece(bool erase);
+    // Wipes the full and Sword rows of the piece box with their animation, counting them in
+    // linesTotal and linesLast; returns the Orbs they held.
+    int wipeCompletedRows();
+    void repaintWell();
+    // Points, level and high score for a landing that wiped rows, and the side panels.
+    void scoreLanding(int orbsCleared);
 
     BoardView& view_;
     Phases& phases_;

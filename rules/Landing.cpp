@@ -22,66 +22,94 @@ std::int16_t addCapped(std::int16_t value, int amount) {
     return static_cast<std::int16_t>(std::min(kMax, value + amount));
 }
 
+// What one row of the well holds in the play area, Walls aside.
+struct RowScan {
+    int filled = 0;  // non-Empty cells, Orbs and Swords among them
+    int orbs = 0;
+    bool hasSword = false;
+};
+
+RowScan scanRow(const Board& board, int row) {
+    RowScan scan;
+    for (int c = kWellLeft; c <= kWellRight; ++c) {
+        const std::int16_t v = board(c, row);
+        if (v != cell::Empty && v != cell::Wall) {
+            scan.filled += 1;
+        }
+        if (v == cell::Orb) {
+            scan.orbs += 1;
+        }
+        if (v == cell::Sword) {
+            scan.hasSword = true;
+        }
+    }
+    return scan;
+}
+
+// A Sword wipes its row whether the row is full or not.
+bool isWiped(const RowScan& scan) {
+    return scan.hasSword || scan.filled == kWellWidth;
+}
+
+// Every row above row falls by one, onto it. Nothing lies above the well: the top row comes in
+// empty, and a wiped top row is gone.
+void dropRowsOnto(Board& board, int row) {
+    for (int r = row; r >= 1; --r) {
+        for (int c = kWellLeft; c <= kWellRight; ++c) {
+            board(c, r) = board(c, r - 1);
+        }
+    }
+    for (int c = kWellLeft; c <= kWellRight; ++c) {
+        board(c, 0) = cell::Empty;
+    }
+}
+
 }  // namespace
 
 void Game::resolveLanding() {
-    GameState& s = state;
-    s.orbsCleared = 0;
-    s.linesLast = 0;
+    state.linesLast = 0;
+    const int orbsCleared = wipeCompletedRows();
+    repaintWell();
+    if (state.linesLast == 0) {
+        return;  // the llc panel keeps the count of the last landing that wiped rows
+    }
+    scoreLanding(orbsCleared);
+}
 
-    // Top to bottom: a wipe moves only the rows above, so each row is judged by the cells it held
-    // when the piece landed.
+// Top to bottom: a wipe moves only the rows above, so each row is judged by the cells it held
+// when the piece landed.
+int Game::wipeCompletedRows() {
+    GameState& s = state;
+    int orbsCleared = 0;
     for (int i = 0; i < kRowsScanned; ++i) {
         const int r = s.pieceRow + i;
-        s.rowFill = 0;
-        s.rowOrbs = 0;
-        s.rowHasSword = 0;
-        for (int c = kWellLeft; c <= kWellRight; ++c) {
-            const std::int16_t v = s.board(c, r);
-            if (v != cell::Empty && v != cell::Wall) {
-                s.rowFill += 1;
-            }
-            if (v == cell::Orb) {
-                s.rowOrbs += 1;
-            }
-            if (v == cell::Sword) {
-                s.rowHasSword = 1;
-            }
+        const RowScan scan = scanRow(s.board, r);
+        if (!isWiped(scan)) {
+            continue;
         }
-        if (s.rowHasSword == 1) {
-            s.rowFill = kWellWidth;
-            s.rowHasSword = 0;
-        }
-        if (s.rowFill == kWellWidth) {
-            wipeRow(static_cast<std::int16_t>(r));
-            for (int rr = r; rr >= 1; --rr) {
-                for (int c = kWellLeft; c <= kWellRight; ++c) {
-                    s.board(c, rr) = s.board(c, rr - 1);
-                }
-            }
-            // Nothing lies above the well: the top row comes in empty, and a wiped top row is gone.
-            for (int c = kWellLeft; c <= kWellRight; ++c) {
-                s.board(c, 0) = cell::Empty;
-            }
-            s.linesTotal = addCapped(s.linesTotal, 1);
-            s.linesLast += 1;
-            s.orbsCleared += s.rowOrbs;
-        }
+        wipeRow(static_cast<std::int16_t>(r));
+        dropRowsOnto(s.board, r);
+        s.linesTotal = addCapped(s.linesTotal, 1);
+        s.linesLast += 1;
+        orbsCleared += scan.orbs;
     }
+    return orbsCleared;
+}
 
+void Game::repaintWell() {
     for (int row = 0; row < kFloorRow; ++row) {
         for (int col = kWellLeft; col <= kWellRight; ++col) {
             view_.paintCell(static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
-                            s.board(col, row));
+                            state.board(col, row));
         }
     }
+}
 
-    if (s.linesLast == 0) {
-        return;  // the llc panel keeps the count of the last landing that wiped rows
-    }
+void Game::scoreLanding(int orbsCleared) {
+    GameState& s = state;
     s.points = addCapped(s.points, kPointsPerSquaredLine * s.linesLast * s.linesLast);
     view_.setPanelText(Panel::score, decimalText(s.points));
-    if (s.orbsCleared >= kOrbsForLevelUp) {
+    if (orbsCleared >= kOrbsForLevelUp) {
         // The interval follows the uncapped level, so a level-up at the top level still speeds
         // the fall up once more, to every 4 ticks.
         s.levelNo += 1;

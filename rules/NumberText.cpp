@@ -7,7 +7,10 @@ std::string decimalText(std::int16_t value) {
 }
 
 std::string signedText(std::int16_t value) {
-    return value < 0 ? decimalText(value) : " " + decimalText(value);
+    // Appended rather than `" " + text`: GCC 12's -Wrestrict misreads that insert at the front.
+    std::string text = value < 0 ? "" : " ";
+    text += decimalText(value);
+    return text;
 }
 
 }  // namespace briquo

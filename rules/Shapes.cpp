@@ -47,7 +47,7 @@ constexpr std::array<ShapeDef, 16> kDefinedShapes{{
 
 }  // namespace
 
-void ShapeCatalogue::fill() {
+ShapeCatalogue::ShapeCatalogue() {
     for (const ShapeDef& def : kDefinedShapes) {
         for (int y = 0; y < 5; ++y) {
             for (int x = 0; x < 5; ++x) {

@@ -14,8 +14,8 @@ class ShapeCatalogue {
   public:
     static constexpr int kKindCount = 31;
 
-    // Stores the sixteen defined kinds; the others stay all Empty.
-    void fill();
+    // Holds the sixteen defined kinds from the start; the others are all Empty.
+    ShapeCatalogue();
 
     std::int16_t operator()(int kind, int x, int y) const { return kinds_[kind](x, y); }
     const PieceBox& kind(int kind) const { return kinds_[kind]; }

@@ -8,18 +8,14 @@ BRIQUO_RUN_PACKAGES=(
     qt6-qpa-plugins
     qt6-wayland
 )
-# What the play command needs on top: the build's configure step also looks for the test and
-# benchmark libraries.
-BRIQUO_PLAY_PACKAGES=(
-    "${BRIQUO_RUN_PACKAGES[@]}"
-    googletest libgtest-dev libgmock-dev libbenchmark-dev
-)
+# What the play command needs: no more, as it builds without the tests.
+BRIQUO_PLAY_PACKAGES=("${BRIQUO_RUN_PACKAGES[@]}")
 # What the tests need on top: unit tests, benchmarks, the fuzzer, real-window tests, the install checks.
 BRIQUO_TEST_PACKAGES=(
     "${BRIQUO_RUN_PACKAGES[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
     xvfb xauth openbox xdotool x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian man-db
     wmctrl procps gdb
 )
 

@@ -13,8 +13,8 @@ class LiveDevices : public InputDevices {
     LiveDevices(const KeyTracker& keys, SdlStick& stick) : keys_(keys), stick_(stick) {}
 
     bool isKeyDown(Key key) const override { return keys_.isKeyDown(key); }
-    StickCaps stickCaps() override { return stick_.caps(); }
-    StickPos stickPos() override { return stick_.position(); }
+    std::optional<StickCaps> stickCaps() override { return stick_.caps(); }
+    std::optional<StickPos> stickPos() override { return stick_.position(); }
 
   private:
     const KeyTracker& keys_;

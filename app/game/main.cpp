@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/game/CommandLine.h"
 #include "app/game/DisplayCheck.h"
 #include "app/game/LiveDevices.h"
 #include "app/game/QuitSignals.h"
@@ -14,6 +15,18 @@
 #include "ui/qt/MainWindow.h"
 
 int main(int argc, char** argv) {
+    // Read before any application exists: --help and --version must answer with no display.
+    const briquo::CommandLine commandLine =
+        briquo::parseCommandLine(briquo::commandLineArguments(argc, argv));
+    if (commandLine.exitStatus) {
+        briquo::printCommandLineMessage(commandLine);
+        return *commandLine.exitStatus;
+    }
+    // Qt takes its scale factor only before the application exists; one the user set wins.
+    if (commandLine.options.zoom && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(*commandLine.options.zoom));
+    }
+
     // The help window docks beside the main window, which needs window positions: X11 (or
     // XWayland) grants them, pure Wayland does not, so X11 is asked for first.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -43,6 +56,7 @@ int main(int argc, char** argv) {
     briquo::InputPoller poller(devices);
     briquo::MainWindow window(briquo::scoreFilePath(briquo::programDir()), poller);
     keys.watch(&window);
+    window.setPauseButton([&stick] { return stick.startPressed(); });
     QObject::connect(&quitSignals, &briquo::QuitSignals::quitRequested, &window,
                      &briquo::MainWindow::endSession);
     // exit, not quit: quit would first ask every open window to close, and a window may refuse.

@@ -6,13 +6,13 @@ namespace briquo {
 
 namespace {
 
-// Any non-zero result means "no joystick"; the poller tells no failure from another.
-constexpr std::int16_t kNoStick = 1;
 // SDL's axis values run from -32768 to 32767; the poller expects 0 to 65535.
 constexpr std::int32_t kAxisOffset = 32768;
 constexpr std::uint32_t kAxisEnd = 65535;
 // Buttons beyond the fourth mean nothing to the game.
 constexpr int kButtonsRead = 4;
+// The tenth button: Start on most plain USB pads, for a joystick without a controller mapping.
+constexpr int kPlainStartButton = 9;
 
 // The joystick subsystem, with the game controller mappings for D-pads; it brings SDL's event
 // queue along, which nobody reads, so joystick events are switched off below.
@@ -68,9 +68,9 @@ void SdlStick::close() {
     axes_ = buttons_ = hats_ = 0;
 }
 
-StickCaps SdlStick::caps() {
+std::optional<StickCaps> SdlStick::caps() {
     if (!started_) {
-        return {.result = kNoStick};
+        return std::nullopt;
     }
     SDL_JoystickUpdate();
     if (joystick_ != nullptr && !SDL_JoystickGetAttached(joystick_)) {
@@ -80,20 +80,20 @@ StickCaps SdlStick::caps() {
         openFirst();
     }
     if (joystick_ == nullptr) {
-        return {.result = kNoStick};
+        return std::nullopt;
     }
-    return {.result = 0, .xMin = 0, .xMax = kAxisEnd, .yMin = 0, .yMax = kAxisEnd};
+    return StickCaps{.xMin = 0, .xMax = kAxisEnd, .yMin = 0, .yMax = kAxisEnd};
 }
 
-StickPos SdlStick::position() const {
+std::optional<StickPos> SdlStick::position() const {
     if (joystick_ == nullptr) {
-        return {.result = kNoStick};
+        return std::nullopt;
     }
     const auto axis = [this](int i) {
         return i < axes_ ? static_cast<std::uint32_t>(SDL_JoystickGetAxis(joystick_, i) + kAxisOffset)
                          : static_cast<std::uint32_t>(kAxisOffset);
     };
-    StickPos pos{.result = 0, .x = axis(0), .y = axis(1), .buttons = 0};
+    StickPos pos{.x = axis(0), .y = axis(1), .buttons = 0};
     for (int i = 0; i < kButtonsRead && i < buttons_; ++i) {
         if (SDL_JoystickGetButton(joystick_, i) != 0) {
             pos.buttons |= 1u << i;
@@ -115,6 +115,23 @@ StickPos SdlStick::position() const {
         pos.y = kAxisEnd;
     }
     return pos;
+}
+
+bool SdlStick::startPressed() {
+    if (!started_ || joystick_ == nullptr) {
+        startDown_ = false;
+        return false;
+    }
+    SDL_JoystickUpdate();
+    bool down = false;
+    if (controller_ != nullptr) {
+        down = SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_START) != 0;
+    } else if (kPlainStartButton < buttons_) {
+        down = SDL_JoystickGetButton(joystick_, kPlainStartButton) != 0;
+    }
+    const bool pressed = down && !startDown_;
+    startDown_ = down;
+    return pressed;
 }
 
 }  // namespace briquo

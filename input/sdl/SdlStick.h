@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "input/InputDevices.h"
 
 // SDL's own handle types, declared here so that the game's headers need no SDL include.
@@ -19,12 +21,19 @@ class SdlStick {
     SdlStick(const SdlStick&) = delete;
     SdlStick& operator=(const SdlStick&) = delete;
 
-    // The poll's first question. Both axes range over 0 to 65535; result 0 while a device is open.
-    StickCaps caps();
+    // The poll's first question. Both axes range over 0 to 65535; empty while no device is open.
+    std::optional<StickCaps> caps();
     // The state SDL had at the last caps query: each axis value + 32768, the first four buttons
     // at bit values 1, 2, 4 and 8; a D-pad, as a hat or through a known controller mapping, moves
-    // the axes to their ends. Result 0 while a device is open.
-    StickPos position() const;
+    // the axes to their ends. Empty while no device is open.
+    std::optional<StickPos> position() const;
+
+    // Whether the controller's Start button went down since the last call: one press, one true.
+    // The window asks for it on its own, paused or not, so it pumps SDL itself. Start is the one
+    // of the controller mapping; a joystick SDL has no mapping for counts its tenth button, Start
+    // on most plain USB pads. Neither is one of the four buttons the game reads, so the pause
+    // never shows in the poll. A device plugged in while paused is opened by the next poll.
+    bool startPressed();
 
     // Whether SDL's joystick subsystem started; without it every query answers "no joystick".
     bool started() const { return started_; }
@@ -42,6 +51,7 @@ class SdlStick {
     int axes_ = 0;
     int buttons_ = 0;
     int hats_ = 0;
+    bool startDown_ = false;  // Start as the last startPressed() saw it
 };
 
 }  // namespace briquo

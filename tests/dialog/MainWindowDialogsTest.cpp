@@ -12,7 +12,7 @@
 
 #include "ranking/ScoreFile.h"
 #include "tests/dialog/DialogTestSupport.h"
-#include "tests/qt/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/RankingDialog.h"

@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "flow/GameCore.h"
-#include "flow/ManualClock.h"
+#include "flow/Headless.h"
 #include "rules/Random.h"
 #include "tests/dialog/DialogTestSupport.h"
 #include "tests/support/RecordingView.h"

@@ -16,7 +16,7 @@ game_binary=$(realpath "$1")
 rounds=${2:-300}
 seconds=${3:-120}
 lanes=${4:-5}
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/shell.sh"
 source "$(dirname "$0")/score_file.sh"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY  # the program asks for X11 itself
 results=$(mktemp -d)

@@ -11,26 +11,13 @@ scenarios=("${2:-ranking}")
 shots=$PWD/e2e-shots
 mkdir -p "$shots"
 
-fail() {
-    echo "FAIL: $*" >&2
+source "$(dirname "$0")/../support/shell.sh"
+source "$(dirname "$0")/score_file.sh"
+
+on_failure() {
     [ -z "${DISPLAY:-}" ] || import -window root "$shots/failure.png" 2>/dev/null || true
     echo "focus: $(xdotool getwindowfocus getwindowname 2>/dev/null || true); screenshots in $shots" >&2
-    exit 1
 }
-
-# Waits up to $2 tenths of a second for the command in the remaining arguments to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-source "$(dirname "$0")/x_session.sh"
-source "$(dirname "$0")/score_file.sh"
 
 work=""
 cleanup() {

@@ -9,28 +9,20 @@ set -euo pipefail
 
 game_binary=$(realpath "$1")
 scenario=$2
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/shell.sh"
 source "$(dirname "$0")/score_file.sh"
 # Under the sanitizers, the leak checker's list of suppressions is no line of the program's.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 
-fail() {
-    echo "FAIL: $*" >&2
+# What each game said, for a look at a failure.
+on_failure() {
+    local log
     for log in "$tmp"/*/briquo.log; do
-        [ -s "$log" ] && { echo "-- $log:" >&2; cat "$log" >&2; }
+        if [ -s "$log" ]; then
+            echo "-- $log:" >&2
+            cat "$log" >&2
+        fi
     done
-    exit 1
-}
-
-# Waits up to $1 tenths of a second for the command in the remaining arguments to succeed.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 tmp=$(mktemp -d)

@@ -6,13 +6,11 @@
 set -euo pipefail
 program=$1
 assets=$2
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/../support/shell.sh"
 
 # On a failure the screenshots stay for a look; the EXIT trap stops the program and the X server.
-fail() {
-    echo "FAIL: $*" >&2
+on_failure() {
     [ -n "${shots:-}" ] && echo "screenshots kept in $shots" >&2
-    exit 1
 }
 
 start_x_session

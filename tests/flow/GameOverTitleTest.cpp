@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/flow/CoreRun.h"
+#include "tests/support/CoreRun.h"
 
 namespace briquo::test {
 namespace {
@@ -202,17 +202,13 @@ TEST(Title, ANewGameResetsTheCountersAndKeepsTheLatchAndTheLastRowCount) {
     s.fallInterval = 4;
     s.fallTicks = 3;
     s.rankSlot = 1;
-    s.landed = 1;
     s.pieceCol = 12;
     s.pieceRow = 20;
     s.points = 999;
     s.linesTotal = 77;
     s.levelNo = 5;
-    s.rowOrbs = 2;
-    s.rowHasSword = 1;
     s.rotateLatch = 1;
     s.linesLast = 2;
-    s.orbsCleared = 4;
     s.hiScore = 1500;
     run.random.push({0.5f});
     run.input.mask = input::inButton1;
@@ -224,18 +220,14 @@ TEST(Title, ANewGameResetsTheCountersAndKeepsTheLatchAndTheLastRowCount) {
     EXPECT_EQ(s.fallInterval, 10);
     EXPECT_EQ(s.fallTicks, 0);
     EXPECT_EQ(s.rankSlot, 0);
-    EXPECT_EQ(s.landed, 0);
     EXPECT_EQ(s.pieceCol, 7);
     EXPECT_EQ(s.pieceRow, 0);
     EXPECT_EQ(s.points, 0);
     EXPECT_EQ(s.linesTotal, 0);
     EXPECT_EQ(s.levelNo, 0);
-    EXPECT_EQ(s.rowOrbs, 0);
-    EXPECT_EQ(s.rowHasSword, 0);
     // Carried over from the last game.
     EXPECT_EQ(s.rotateLatch, 1);
     EXPECT_EQ(s.linesLast, 2);
-    EXPECT_EQ(s.orbsCleared, 4);
     EXPECT_EQ(s.nextKind, 6);
     EXPECT_EQ(s.hiScore, 1500);
     EXPECT_EQ(s.board, board);

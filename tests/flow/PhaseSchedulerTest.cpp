@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/ManualClock.h"
+#include "flow/Headless.h"
 #include "flow/PhaseScheduler.h"
-#include "tests/flow/CoreRun.h"
+#include "tests/support/CoreRun.h"
 
 namespace briquo::test {
 namespace {

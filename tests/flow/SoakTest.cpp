@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/flow/CoreRun.h"
+#include "rules/Rotation.h"
+#include "tests/support/CoreRun.h"
 
 namespace briquo::test {
 namespace {
@@ -139,13 +140,7 @@ class RandomPlayer {
                     targetCol = col;
                 }
             }
-            PieceBox turned;
-            for (int y = 0; y < 5; ++y) {
-                for (int x = 0; x < 5; ++x) {
-                    turned(x, y) = box(4 - y, x);
-                }
-            }
-            box = turned;
+            box = turnedLeft(box);
         }
     }
 

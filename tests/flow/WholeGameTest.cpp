@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/flow/CoreRun.h"
+#include "tests/support/CoreRun.h"
 #include "tests/support/Wells.h"
 
 namespace briquo::test {

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/input/ScriptedDevices.h"
+#include "tests/support/ScriptedDevices.h"
 
 namespace briquo {
 namespace {
@@ -17,7 +18,7 @@ using test::ScriptedDevices;
 constexpr std::uint32_t kRest = 32768;  // the customary centre
 
 StickPos stickAt(std::uint32_t x, std::uint32_t y, std::uint32_t buttons = 0) {
-    return {.result = 0, .x = x, .y = y, .buttons = buttons};
+    return {.x = x, .y = y, .buttons = buttons};
 }
 StickCaps capsWithYMax(std::uint32_t yMax) {
     StickCaps caps = kCustomaryCaps;
@@ -28,8 +29,8 @@ StickCaps capsWithYMax(std::uint32_t yMax) {
 struct PollCase {
     std::string name;
     std::vector<Key> keys;
-    StickCaps caps;
-    StickPos pos;
+    std::optional<StickCaps> caps;
+    std::optional<StickPos> pos;
     std::int16_t mask;
     std::int32_t deltaX, deltaY;
     std::int32_t centreX, centreY;
@@ -46,15 +47,7 @@ const PollCase kPollCases[] = {
     // Caps fail: the position is not asked, so its deflection and buttons count for nothing.
     {"CapsFailHidesTheStick", {}, kNoStickCaps, stickAt(0, 0, 0xF), 0, 0, 0, 32000, 32000},
     // Caps answer but the position fails: the keyboard alone, with the missing stick's centre.
-    {"PositionFailKeepsTheKeyboard",
-     {Key::Up},
-     kCustomaryCaps,
-     {.result = 6, .x = 0, .buttons = 1},
-     2,
-     0,
-     -32000,
-     32000,
-     32000},
+    {"PositionFailKeepsTheKeyboard", {Key::Up}, kCustomaryCaps, std::nullopt, 2, 0, -32000, 32000, 32000},
     // The customary range centres at 32768; the arrow keys then deflect by 32768.
     {"StickAtRest", {}, kCustomaryCaps, stickAt(kRest, kRest), 0, 0, 0, 32768, 32768},
     {"StickLeftWithRightArrowGivesRight",
@@ -166,7 +159,7 @@ const PollCase kPollCases[] = {
     // The upper half of the minimum, read signed, masks the maximum before it is halved.
     {"MinimumUpperHalfMasksTheMaximum",
      {},
-     {.xMin = 0x00010000, .xMax = 65535, .yMin = 0xFFFF0000, .yMax = 65535},
+     StickCaps{.xMin = 0x00010000, .xMax = 65535, .yMin = 0xFFFF0000, .yMax = 65535},
      stickAt(kRest + 10999, kRest),
      4,
      11000,
@@ -176,7 +169,7 @@ const PollCase kPollCases[] = {
     // Halving rounds a half to the even neighbour: 3 gives 2, 5 gives 2.
     {"CentreRoundsHalfToEven",
      {},
-     {.xMin = 0, .xMax = 3, .yMin = 0, .yMax = 5},
+     StickCaps{.xMin = 0, .xMax = 3, .yMin = 0, .yMax = 5},
      stickAt(2, 2),
      0,
      0,
@@ -203,8 +196,7 @@ TEST_P(PollTable, OnePollFoldsKeysAndStickIntoTheMask) {
     EXPECT_EQ(poller.centreX, c.centreX);
     EXPECT_EQ(poller.centreY, c.centreY);
     EXPECT_EQ(devices.capsQueries, 1);
-    EXPECT_EQ(devices.posQueries, c.caps.result == 0 ? 1 : 0)
-        << "the position is asked only after the caps answer";
+    EXPECT_EQ(devices.posQueries, c.caps ? 1 : 0) << "the position is asked only after the caps answer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, PollTable, testing::ValuesIn(kPollCases),
@@ -243,7 +235,7 @@ TEST(InputPoller, ButtonWordShiftsButtonsUpAndDropsThosePastTheEleventh) {
     poller.readInput();
     EXPECT_EQ(poller.stickButtons, 0x0FFE);
 
-    devices.pos = {.result = 1, .buttons = 0xF};
+    devices.pos = std::nullopt;
     poller.readInput();
     EXPECT_EQ(poller.stickButtons, 0) << "a failed position query reads no buttons";
 }

@@ -34,6 +34,21 @@ class VirtualStick {
         desc.name = "Pad with a mapped D-pad";
         return VirtualStick(SDL_JoystickAttachVirtualEx(&desc));
     }
+    // A game pad that SDL maps as a controller with A, B, X, Y and Start: Start is its fifth button.
+    static VirtualStick withStartButton() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = 2;
+        desc.nbuttons = 5;
+        for (const int button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
+                                 SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_START}) {
+            desc.button_mask |= 1u << button;
+        }
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_LEFTX) | (1u << SDL_CONTROLLER_AXIS_LEFTY);
+        desc.name = "Pad with a Start button";
+        return VirtualStick(SDL_JoystickAttachVirtualEx(&desc));
+    }
     VirtualStick(VirtualStick&& other) noexcept : index_(other.index_), handle_(other.handle_) {
         other.handle_ = nullptr;
     }
@@ -62,8 +77,8 @@ class VirtualStick {
 
 // One poll's worth of questions: the caps pump SDL, the position follows.
 StickPos poll(SdlStick& stick) {
-    EXPECT_EQ(stick.caps().result, 0) << "the stick should be there";
-    return stick.position();
+    EXPECT_TRUE(stick.caps().has_value()) << "the stick should be there";
+    return stick.position().value_or(StickPos{});
 }
 
 class SdlStickTest : public testing::Test {
@@ -79,8 +94,8 @@ class SdlStickTest : public testing::Test {
 
 // No device: the caps fail and the position fails; neither is an error.
 TEST_F(SdlStickTest, WithoutADeviceThereIsNoStick) {
-    EXPECT_NE(stick.caps().result, 0);
-    EXPECT_NE(stick.position().result, 0);
+    EXPECT_FALSE(stick.caps().has_value());
+    EXPECT_FALSE(stick.position().has_value());
     EXPECT_FALSE(stick.isOpen());
 }
 
@@ -89,13 +104,13 @@ TEST_F(SdlStickTest, PluggedInStickReportsAxesAndTheFirstFourButtons) {
     VirtualStick pad(2, 6, 0);
     ASSERT_TRUE(pad.plugged()) << SDL_GetError();
 
-    const StickCaps caps = stick.caps();
-    EXPECT_EQ(caps.result, 0);
-    EXPECT_EQ(caps.xMin, 0u);
-    EXPECT_EQ(caps.xMax, 65535u);
-    EXPECT_EQ(caps.yMin, 0u);
-    EXPECT_EQ(caps.yMax, 65535u);
-    StickPos pos = stick.position();
+    const std::optional<StickCaps> caps = stick.caps();
+    ASSERT_TRUE(caps.has_value());
+    EXPECT_EQ(caps->xMin, 0u);
+    EXPECT_EQ(caps->xMax, 65535u);
+    EXPECT_EQ(caps->yMin, 0u);
+    EXPECT_EQ(caps->yMax, 65535u);
+    StickPos pos = stick.position().value_or(StickPos{});
     EXPECT_EQ(pos.x, kRest);
     EXPECT_EQ(pos.y, kRest);
     EXPECT_EQ(pos.buttons, 0u);
@@ -163,6 +178,61 @@ TEST_F(SdlStickTest, MappedDPadMovesTheAxesToTheirEnds) {
     EXPECT_EQ(pos.y, 0u);
 }
 
+// Start pauses: each press is seen once, however long it is held, and never reaches the buttons
+// the game reads. A mapped pad's Start is its mapping's; a plain joystick's is its tenth button.
+TEST_F(SdlStickTest, StartButtonIsSeenOncePerPressAndNeverAsAGameButton) {
+    struct Case {
+        const char* device;
+        VirtualStick (*plugIn)();
+        int startButton;
+    };
+    const Case cases[] = {
+        {"mapped pad", [] { return VirtualStick::withStartButton(); }, 4},
+        {"plain joystick", [] { return VirtualStick(2, 12, 0); }, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        VirtualStick pad = c.plugIn();
+        ASSERT_TRUE(pad.plugged()) << SDL_GetError();
+        poll(stick);  // the game's poll opens the device
+        EXPECT_FALSE(stick.startPressed());
+
+        pad.button(c.startButton, true);
+        EXPECT_TRUE(stick.startPressed());
+        EXPECT_FALSE(stick.startPressed()) << "held, not pressed again";
+        EXPECT_EQ(poll(stick).buttons, 0u);
+        EXPECT_FALSE(stick.startPressed());
+
+        pad.button(c.startButton, false);
+        EXPECT_FALSE(stick.startPressed());
+        pad.button(c.startButton, true);
+        EXPECT_TRUE(stick.startPressed());
+
+        // The game's buttons are not Start.
+        pad.button(c.startButton, false);
+        stick.startPressed();
+        for (int button = 0; button < 4; ++button) {
+            pad.button(button, true);
+        }
+        EXPECT_FALSE(stick.startPressed());
+        EXPECT_EQ(poll(stick).buttons, 0b1111u);
+        pad.pullOut();
+        EXPECT_FALSE(stick.startPressed());
+        stick.caps();
+    }
+}
+
+// A plain joystick with fewer than ten buttons has no Start.
+TEST_F(SdlStickTest, PlainJoystickWithFewButtonsHasNoStart) {
+    VirtualStick pad(2, 6, 0);
+    ASSERT_TRUE(pad.plugged()) << SDL_GetError();
+    poll(stick);
+    for (int button = 0; button < 6; ++button) {
+        pad.button(button, true);
+    }
+    EXPECT_FALSE(stick.startPressed());
+}
+
 // Pulled out, the stick is gone at the next poll; plugged in again, it is back at the next one.
 TEST_F(SdlStickTest, PullingOutAndPluggingInTakeEffectAtTheNextPoll) {
     {
@@ -171,8 +241,8 @@ TEST_F(SdlStickTest, PullingOutAndPluggingInTakeEffectAtTheNextPoll) {
         pad.axis(0, kPushed);
         EXPECT_EQ(poll(stick).x, kRest + kPushed);
         pad.pullOut();
-        EXPECT_NE(stick.caps().result, 0);
-        EXPECT_NE(stick.position().result, 0);
+        EXPECT_FALSE(stick.caps().has_value());
+        EXPECT_FALSE(stick.position().has_value());
         EXPECT_FALSE(stick.isOpen());
     }
     VirtualStick again(2, 4, 0);

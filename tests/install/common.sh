@@ -2,19 +2,9 @@
 # is empty when the game target is not part of this build.
 set -euo pipefail
 
-readonly kSkip=77
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly here
-
-skip() {
-    echo "SKIP: $*"
-    exit "$kSkip"
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$here/../support/shell.sh"
 
 # Skips the check when the game is not built: there is nothing to install yet.
 need_game() {

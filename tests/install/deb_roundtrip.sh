@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The .deb as a player meets it: built by CPack, installed with apt, started from /usr/bin by an
+# The .deb as a player meets it: built by CPack, installed with apt, started from /usr/games by an
 # account that cannot write there, closed through the window manager; the ranking lands in that
 # player's data folder and is read back by the next start. The package is removed again at the end.
 # Usage: deb_roundtrip.sh BUILD_DIR GAME_FILE
@@ -61,11 +61,12 @@ done
 DEBIAN_FRONTEND=noninteractive apt-get install "${apt_opts[@]}" "$deb" >"$scratch/apt.log" 2>&1 ||
     { cat "$scratch/apt.log" >&2; fail "apt-get install of the .deb failed"; }
 installed=1
-[ -x /usr/bin/briquo ] || fail "the package did not install /usr/bin/briquo"
+[ -x /usr/games/briquo ] || fail "the package did not install /usr/games/briquo"
 [ "$(sed -n 's/^Exec=//p' /usr/share/applications/briquo.desktop)" = briquo ] ||
     fail "the installed menu entry does not start briquo"
+[ "$(man -w 6 briquo 2>&1)" = /usr/share/man/man6/briquo.6.gz ] || fail "man 6 briquo does not find the page: $(man -w 6 briquo 2>&1)"
 
-# The player: an ordinary account, so /usr/bin cannot take the score file.
+# The player: an ordinary account, so /usr/games cannot take the score file.
 if ! getent passwd "$player" >/dev/null; then
     useradd --create-home --shell /usr/sbin/nologin --comment "BRIQUO install check" "$player"
     made_player=1
@@ -74,14 +75,16 @@ home=$(getent passwd "$player" | cut -d: -f6)
 data=$home/.local/share/briquo
 rm -rf "$data"
 install -d -m 700 -o "$player" "$scratch/player" "$scratch/player/runtime"
-install -m 755 "$here/play_once.sh" "$scratch/player/play_once.sh"
+# The run and the helpers it sources, laid out as in the source tree where the player can read them.
+install -D -m 755 "$here/play_once.sh" "$scratch/player/install/play_once.sh"
+install -D -m 644 "$here/../support/shell.sh" "$scratch/player/support/shell.sh"
 # A non-root X server needs the socket folder that a root one would have made.
 [ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
 
 play() {
     timeout 120 runuser -u "$player" -- env -i -C "$home" HOME="$home" USER="$player" LOGNAME="$player" \
-        PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/player/runtime" \
-        bash "$scratch/player/play_once.sh" /usr/bin/briquo "$scratch/player/$1" ||
+        PATH=/usr/bin:/bin:/usr/games LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/player/runtime" \
+        bash "$scratch/player/install/play_once.sh" briquo "$scratch/player/$1" ||
         fail "the installed game did not run and close as $player ($1)"
 }
 
@@ -90,7 +93,7 @@ scores=$data/scoredata
 [ -f "$scores" ] || fail "no scoredata in $data after the first run: $(ls -la "$data" 2>&1)"
 [ "$(stat -c %s "$scores")" -eq "$score_bytes" ] || fail "scoredata holds $(stat -c %s "$scores") bytes, not $score_bytes"
 [ "$(stat -c %U "$scores")" = "$player" ] || fail "scoredata belongs to $(stat -c %U "$scores"), not $player"
-[ ! -e /usr/bin/scoredata ] || fail "the game wrote /usr/bin/scoredata"
+[ ! -e /usr/games/scoredata ] || fail "the game wrote /usr/games/scoredata"
 [ "$(ls -A "$data")" = scoredata ] || fail "the data folder holds more than scoredata: $(ls -A "$data")"
 
 # A restart reads the ranking back: raise the top score to 4321 (little-endian 0x10e1) and the next
@@ -103,5 +106,5 @@ cmp "$scratch/kept" "$scores" || fail "the ranking was not kept across a restart
 DEBIAN_FRONTEND=noninteractive apt-get remove "${apt_opts[@]}" briquo >"$scratch/apt.log" 2>&1 ||
     { cat "$scratch/apt.log" >&2; fail "apt-get remove briquo failed"; }
 installed=0
-[ ! -e /usr/bin/briquo ] || fail "/usr/bin/briquo is still there after apt-get remove"
+[ ! -e /usr/games/briquo ] || fail "/usr/games/briquo is still there after apt-get remove"
 echo "the .deb installs, keeps $player's ranking in $data across a restart, and removes cleanly"

@@ -11,9 +11,9 @@ if ! diff -u <(expected_files) <(files_below "$prefix") >"$scratch/diff"; then
     fail "the installed files differ from expected-files.txt (- expected, + installed)"
 fi
 
-[ -x "$prefix/bin/briquo" ] || fail "bin/briquo is not executable"
-file -b "$prefix/bin/briquo" | grep -q '^ELF .*executable' ||
-    fail "bin/briquo is not a program: $(file -b "$prefix/bin/briquo")"
+[ -x "$prefix/games/briquo" ] || fail "games/briquo is not executable"
+file -b "$prefix/games/briquo" | grep -q '^ELF .*executable' ||
+    fail "games/briquo is not a program: $(file -b "$prefix/games/briquo")"
 
 # Each size folder must hold a picture of that size, not a copy of another one.
 for size in 32 64 128 256; do

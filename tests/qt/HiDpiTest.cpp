@@ -1,6 +1,6 @@
 // At a device pixel ratio of 2 the whole window scales and the pixel art stays crisp.
 
-#include "tests/qt/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/qt/TileSet.h"
 
 namespace briquo::test {

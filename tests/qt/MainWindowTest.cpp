@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "ranking/RankingTable.h"
-#include "tests/qt/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/qt/BoardWidget.h"
 #include "ui/qt/Controls.h"
 

@@ -57,16 +57,6 @@ std::vector<float> swordGameValues() {
 }
 constexpr const char* kSwordGame = "at 0 16\nat 100 8\nrun 30000\n";
 
-// A wipe's pauses hold the game while the clock runs on.
-TEST(ReplayHeadlessView, PausesMoveTheClockOn) {
-    ManualClock clock;
-    HeadlessView view(clock);
-    view.pauseMs(25);
-    view.pauseMs(0);
-    view.pauseMs(-5);
-    EXPECT_EQ(clock.nowMs(), 25);
-}
-
 // The mask is that of the last `at` whose time has come; a change during a pause is seen by the
 // first poll after it.
 TEST(ReplayLoggedInput, GivesTheMaskOfTheLastChangeThatHasCome) {

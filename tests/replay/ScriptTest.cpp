@@ -107,7 +107,10 @@ struct Arguments {
 void PrintTo(const Arguments& c, std::ostream* os) {
     std::string joined;
     for (const std::string_view arg : c.args) {
-        joined += (joined.empty() ? "" : " ") + std::string(arg);
+        if (!joined.empty()) {
+            joined += ' ';
+        }
+        joined += arg;
     }
     *os << quotedText(joined);
 }

@@ -87,7 +87,6 @@ TEST_F(RulesTest, APieceThatCannotFallIsMergedAndNetIsEnabled) {
     EXPECT_EQ(wellRows(s().board, 22, 26),
               (std::vector<std::string>{"......#.......", "......6.......", "......O.......",
                                         "......6.......", "......#......."}));
-    EXPECT_EQ(s().landed, 0);
     EXPECT_EQ(s().fallTicks, 0);
     EXPECT_EQ(joined(phases.log), "+net");
     EXPECT_EQ(view.paintCellCalls, 0) << "the landing paints nothing";

@@ -1,3 +1,4 @@
+#include "rules/Rotation.h"
 #include "tests/rules/RulesFixture.h"
 
 namespace briquo::test {
@@ -28,6 +29,15 @@ TEST_F(Rotation, TurnsCounterclockwiseInPlaceAndHandsBackToMain) {
     EXPECT_EQ(view.screen(8, 8), 0);
     EXPECT_EQ(view.screen(9, 6), 0);
     EXPECT_EQ(view.paintCellCalls, 10);
+}
+
+// The whole box turns, its corners included, and the centre stays: the turn the soak player plans
+// with is the one the game makes.
+TEST(TurnedLeft, EveryBoxCellGoesAQuarterCounterclockwise) {
+    const PieceBox box = boxOf({"2...3", ".....", "..7.6", ".....", "5...4"});
+    EXPECT_EQ(boxRows(turnedLeft(box)),
+              (std::vector<std::string>{"3.6.4", ".....", "..7..", ".....", "2...5"}));
+    EXPECT_EQ(turnedLeft(turnedLeft(turnedLeft(turnedLeft(box)))), box);
 }
 
 TEST_F(Rotation, CellsKeepTheirCodesThroughTheTurn) {

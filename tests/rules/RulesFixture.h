@@ -8,12 +8,10 @@
 
 namespace briquo::test {
 
-// One game with recording collaborators, the catalogue filled and the well reset, as a game sees
-// it between two ticks.
+// One game with recording collaborators and the well reset, as a game sees it between two ticks.
 class RulesTest : public ::testing::Test {
   protected:
     RulesTest() : game(view, phases, input, random) {
-        game.shapes.fill();
         resetBoard(game.state.board);
         game.state.fallInterval = kFallIntervalAtStart;
     }

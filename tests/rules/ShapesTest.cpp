@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rules/Rotation.h"
 #include "rules/Shapes.h"
 #include "tests/support/Wells.h"
 
@@ -7,23 +8,6 @@ namespace briquo::test {
 namespace {
 
 const int kDefinedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 28, 29};
-
-ShapeCatalogue filledCatalogue() {
-    ShapeCatalogue shapes;
-    shapes.fill();
-    return shapes;
-}
-
-// The same quarter turn as the rotation tick: turned(x, y) = piece(4 − y, x).
-PieceBox turnedOnce(const PieceBox& box) {
-    PieceBox turned;
-    for (int y = 0; y < 5; ++y) {
-        for (int x = 0; x < 5; ++x) {
-            turned(x, y) = box(4 - y, x);
-        }
-    }
-    return turned;
-}
 
 int filledCells(const PieceBox& box) {
     int n = 0;
@@ -34,7 +18,7 @@ int filledCells(const PieceBox& box) {
 }
 
 TEST(ShapeCatalogue, HoldsTheNamedCells) {
-    const ShapeCatalogue shapes = filledCatalogue();
+    const ShapeCatalogue shapes;
     struct Case {
         int kind, x, y;
         std::int16_t code;
@@ -49,7 +33,7 @@ TEST(ShapeCatalogue, HoldsTheNamedCells) {
 }
 
 TEST(ShapeCatalogue, DefinesSixteenKindsAndLeavesTheRestEmpty) {
-    const ShapeCatalogue shapes = filledCatalogue();
+    const ShapeCatalogue shapes;
     const int expectedCells[ShapeCatalogue::kKindCount] = {3, 5, 5, 5, 5, 9, 4, 4, 7, 0, 1, 4, 2, 10, 12, 0,
                                                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 1,  0};
     for (int kind = 0; kind < ShapeCatalogue::kKindCount; ++kind) {
@@ -64,13 +48,13 @@ TEST(ShapeCatalogue, DefinesSixteenKindsAndLeavesTheRestEmpty) {
 // cells reach box column 2 from both sides, the lowest cell is in box row 2 or below, and the
 // piece shares a cell with its own turned form.
 TEST(ShapeCatalogue, EveryOrientationReachesTheCentreColumnAndMeetsItsOwnTurn) {
-    const ShapeCatalogue shapes = filledCatalogue();
+    const ShapeCatalogue shapes;
     for (int kind : kDefinedKinds) {
         PieceBox box = shapes.kind(kind);
         for (int turn = 0; turn < 4; ++turn) {
             int left = 5, right = -1, lowest = -1;
             bool sharesCell = false;
-            const PieceBox next = turnedOnce(box);
+            const PieceBox next = turnedLeft(box);
             for (int y = 0; y < 5; ++y) {
                 for (int x = 0; x < 5; ++x) {
                     if (box(x, y) != 0) {
@@ -92,7 +76,7 @@ TEST(ShapeCatalogue, EveryOrientationReachesTheCentreColumnAndMeetsItsOwnTurn) {
 }
 
 TEST(ShapeCatalogue, OnlyTheFirstTwoKindsCarryAnOrbAndOnlyTheSwordKindsASword) {
-    const ShapeCatalogue shapes = filledCatalogue();
+    const ShapeCatalogue shapes;
     for (int kind = 0; kind < ShapeCatalogue::kKindCount; ++kind) {
         for (int y = 0; y < 5; ++y) {
             for (int x = 0; x < 5; ++x) {

@@ -81,11 +81,11 @@ class RecordingPhases : public Phases {
   public:
     void enable(Phase phase) override {
         on[static_cast<int>(phase)] = true;
-        log.push_back("+" + name(phase));
+        log.push_back('+' + name(phase));
     }
     void disable(Phase phase) override {
         on[static_cast<int>(phase)] = false;
-        log.push_back("-" + name(phase));
+        log.push_back('-' + name(phase));
     }
     bool isOn(Phase phase) const { return on[static_cast<int>(phase)]; }
     static std::string name(Phase phase);

@@ -63,4 +63,43 @@ void colourLabel(QLabel& label, const QColor& text, const QColor& background) {
     label.setAutoFillBackground(true);
 }
 
+void placeLabel(QLabel& label, const char* name, const QRect& place, const QFont& font,
+                Qt::Alignment alignment, const QColor& foreground, const QColor& background) {
+    label.setObjectName(QString::fromLatin1(name));
+    label.setGeometry(place);
+    label.setFont(font);
+    label.setAlignment(alignment);
+    colourLabel(label, foreground, background);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                  const QFont& font, Qt::Alignment alignment, const QColor& foreground,
+                  const QColor& background) {
+    auto* label = new QLabel(text, parent);
+    placeLabel(*label, name, place, font, alignment, foreground, background);
+    return label;
+}
+
+CaptionFrame* makeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+    auto* frame = new CaptionFrame(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    return frame;
+}
+
+PictureBox* makePicture(QWidget* parent, const char* name, const QPixmap& picture, int border,
+                        const QRect& place) {
+    auto* box = new PictureBox(picture, border, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    return box;
+}
+
+void fillBlack(QWidget& widget) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
 }  // namespace briquo

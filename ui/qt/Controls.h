@@ -50,4 +50,19 @@ class ClickLabel : public QLabel {
 // A label with the given colours in every state, so a disabled window does not grey it out.
 void colourLabel(QLabel& label, const QColor& text, const QColor& background);
 
+// The ways every window places its controls: each one named as the design names it (tests find
+// the controls by these names), at its place in pixels of its parent.
+void placeLabel(QLabel& label, const char* name, const QRect& place, const QFont& font,
+                Qt::Alignment alignment, const QColor& foreground = Qt::white,
+                const QColor& background = Qt::black);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                  const QFont& font, Qt::Alignment alignment, const QColor& foreground = Qt::white,
+                  const QColor& background = Qt::black);
+CaptionFrame* makeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place);
+PictureBox* makePicture(QWidget* parent, const char* name, const QPixmap& picture, int border,
+                        const QRect& place);
+
+// Black behind the widget's children, as every window of the game is.
+void fillBlack(QWidget& widget);
+
 }  // namespace briquo

@@ -2,10 +2,13 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QWindow>
+#include <cmath>
 
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/KeepUnminimised.h"
+#include "ui/qt/NativeFrame.h"
 
 namespace briquo {
 
@@ -34,22 +37,15 @@ const LabelPlace kLabels[] = {
     {"Label11", "推奨解像度1024\uFF58768", {16, 392, 137, 17}, 13},
 };
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* text, const QRect& place, int pixels,
-                  const QColor& colour = Qt::white) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(fonts::pGothic(pixels, true, false));
-    // The same colours in every state: the card is disabled, and its texts must not turn grey.
-    colourLabel(*label, colour, Qt::black);
-    return label;
+// The same colours in every state: the card is disabled, and its texts must not turn grey.
+void makeCardLabel(QWidget* parent, const char* name, const char* text, const QRect& place, int pixels,
+                   const QColor& colour = Qt::white) {
+    makeLabel(parent, name, QString::fromUtf8(text), place, fonts::pGothic(pixels, true, false),
+              Qt::AlignLeft | Qt::AlignTop, colour);
 }
 
-void makePicture(QWidget* parent, const char* name, const QPixmap& picture, QPoint place) {
-    auto* box = new PictureBox(picture, 0, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(QRect(place, QSize(kPicture, kPicture)));
+void makeCardPicture(QWidget* parent, const char* name, const QPixmap& picture, QPoint place) {
+    makePicture(parent, name, picture, 0, QRect(place, QSize(kPicture, kPicture)));
 }
 
 }  // namespace
@@ -62,36 +58,31 @@ HelpWindow::HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& s
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("HELP"));
     setFixedSize(kClientWidth, kClientHeight);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    fillBlack(*this);
     // A card to look at: no clicks, no keys, and the main window keeps the focus.
     setEnabled(false);
 
     // The tiles are stretched without smoothing, each tile pixel a sharp 2 × 2 block; the keys
     // are shown at their own size.
-    makePicture(this, "Image5", orb, {72, 8});
-    makePicture(this, "Image6", sword, {72, 80});
-    makePicture(this, "Image4", QPixmap(QStringLiteral(":/keys/up.png")), {72, 192});
-    makePicture(this, "Image2", QPixmap(QStringLiteral(":/keys/left.png")), {8, 256});
-    makePicture(this, "Image1", QPixmap(QStringLiteral(":/keys/down.png")), {72, 256});
-    makePicture(this, "Image3", QPixmap(QStringLiteral(":/keys/right.png")), {136, 256});
+    makeCardPicture(this, "Image5", orb, {72, 8});
+    makeCardPicture(this, "Image6", sword, {72, 80});
+    makeCardPicture(this, "Image4", QPixmap(QStringLiteral(":/keys/up.png")), {72, 192});
+    makeCardPicture(this, "Image2", QPixmap(QStringLiteral(":/keys/left.png")), {8, 256});
+    makeCardPicture(this, "Image1", QPixmap(QStringLiteral(":/keys/down.png")), {72, 256});
+    makeCardPicture(this, "Image3", QPixmap(QStringLiteral(":/keys/right.png")), {136, 256});
 
     for (const LabelPlace& label : kLabels) {
-        makeLabel(this, label.name, label.text, label.place, label.pixels);
+        makeCardLabel(this, label.name, label.text, label.place, label.pixels);
     }
     findChild<QLabel*>(QStringLiteral("Label8"))->setWordWrap(true);
     findChild<QLabel*>(QStringLiteral("Label9"))->setWordWrap(true);
 
-    auto* frame1 = new CaptionFrame(QString(), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(24, 320, 121, 41);
-    makeLabel(frame1, "Label6", "スペースキー", {16, 16, 97, 17}, 16);
+    CaptionFrame* frame1 = makeFrame(this, "Frame1", QString(), {24, 320, 121, 41});
+    makeCardLabel(frame1, "Label6", "スペースキー", {16, 16, 97, 17}, 16);
 
     // Nine pixels tall on purpose: the lower part of the letters is cut off.
-    makeLabel(this, "Label10", "BY TORVIK", {104, 432, 65, 9}, 11,
-              palette().color(QPalette::Active, QPalette::HighlightedText));
+    makeCardLabel(this, "Label10", "BY TORVIK", {104, 432, 65, 9}, 11,
+                  palette().color(QPalette::Active, QPalette::HighlightedText));
 
     hlp_.setInterval(kDockPeriodMs);
     connect(&hlp_, &QTimer::timeout, this, &HelpWindow::hlp_Timer);
@@ -126,7 +117,22 @@ void HelpWindow::hlp_Timer() {
         return;
     }
     const QRect outer = mainWindow_->frameGeometry();
-    move(outer.x() + outer.width(), outer.y());
+    QPoint dock(outer.x() + outer.width(), outer.y());
+    // Scaled, Qt rounds frames to whole logical pixels: the main frame's edge is read from the
+    // window manager instead, and the card's own rounding is taken back out, since Qt places its
+    // client area by the rounded border. Between two logical pixels, the card goes right.
+    const qreal ratio = devicePixelRatioF();
+    const std::optional<NativeFrame> main = ratio != 1.0 ? nativeFrame(*mainWindow_) : std::nullopt;
+    const std::optional<NativeFrame> own = main ? nativeFrame(*this) : std::nullopt;
+    if (main && own && windowHandle() != nullptr) {
+        const QMargins rounded = windowHandle()->frameMargins();
+        const int leftError = qRound(ratio * rounded.left()) - (own->client.x() - own->frame.x());
+        const int topError = qRound(ratio * rounded.top()) - (own->client.y() - own->frame.y());
+        dock =
+            QPoint(static_cast<int>(std::ceil((main->frame.x() + main->frame.width() - leftError) / ratio)),
+                   static_cast<int>(std::ceil((main->frame.y() - topError) / ratio)));
+    }
+    move(dock);
 }
 
 }  // namespace briquo

@@ -1,17 +1,19 @@
 #include "ui/qt/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <thread>
 
 #include "ranking/ScoreFile.h"
 #include "ui/qt/BoardWidget.h"
+#include "ui/qt/CentreOnScreen.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/InkCentredLabel.h"
+#include "ui/qt/PauseOverlay.h"
 
 namespace briquo {
 
@@ -27,33 +29,44 @@ const QColor kHelpLabelBackground(255, 128, 128);
 // The help labels keep the system's default control text colour, which the game was drawn with.
 const QColor kControlText(0, 0, 0);
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                  const QFont& font, Qt::Alignment alignment, const QColor& foreground = Qt::white,
-                  const QColor& background = Qt::black) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    colourLabel(*label, foreground, background);
-    return label;
-}
+// A text of the window, or a label that acts as a button when it has a click.
+struct LabelPlace {
+    const char* name;
+    const char* text;
+    QRect place;
+    QFont font;
+    Qt::Alignment alignment;
+    QColor foreground;
+    QColor background;
+    void (MainWindow::*click)();
+};
 
-CaptionFrame* makeFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
-    auto* frame = new CaptionFrame(caption, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(place);
-    return frame;
-}
+// A frame of the right column with the value it shows, a label placed inside it.
+struct PanelPlace {
+    Panel panel;
+    const char* frame;
+    const char* caption;
+    QRect frameRect;
+    const char* label;
+    int labelWidth;  // twips
+};
+
+constexpr PanelPlace kPanels[] = {
+    {Panel::hiscore, "Frame1", "Hi-Score", twips(4920, 1680, 2175, 735), "hiscore", 1935},
+    {Panel::score, "Frame2", "Score", twips(4920, 2400, 2175, 735), "score", 1935},
+    {Panel::lines, "Frame3", "LINES", twips(4920, 3120, 2175, 735), "lines", 1935},
+    {Panel::level, "Frame5", "LEVEL", twips(4920, 3840, 1455, 735), "level", 1215},
+    {Panel::llc, "Frame4", "L.", twips(6360, 3840, 735, 735), "llc", 495},
+};
 
 }  // namespace
 
 MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       scoreFile_(std::move(scoreFile)),
       sideWindows_(this, tiles_.tile(cell::Orb), tiles_.tile(cell::Sword)),
       core_(*this, input, *this, clock_, random_),
+      pause_(clock_, core_),
       sleeper_([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }),
       destroyedWindows_([this](QWidget* window) { nativeWindowDestroyed(window); }) {
     setObjectName("Form1");
@@ -64,10 +77,7 @@ MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, QWid
     }
     setWindowIcon(icon);
     setFixedSize(kClientWidth, kClientHeight);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    fillBlack(*this);
     setFont(fonts::windowFont());
     setCursor(Qt::ArrowCursor);
 
@@ -76,19 +86,23 @@ MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, QWid
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
     connect(&phaseTimer_, &QTimer::timeout, this, &MainWindow::runScheduler);
+    pauseButtonTimer_.setInterval(static_cast<int>(PhaseScheduler::kPeriodMs));
+    connect(&pauseButtonTimer_, &QTimer::timeout, this, [this] {
+        if (pauseButton_ && pauseButton_()) {
+            togglePause();
+        }
+    });
 
     Form_Load();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    centreOnScreen(this);
     wake();
 }
 
 MainWindow::~MainWindow() = default;
 
 // Back to front, as the design stacks them: the board cells, then the labels and images, then the
-// frames and the title picture.
+// frames and the title picture. Places are in twips; what sits in a frame is placed inside it.
 void MainWindow::buildControls() {
     const QFont windowFont = fonts::windowFont();
 
@@ -96,63 +110,48 @@ void MainWindow::buildControls() {
     board_->setObjectName("mm");
     board_->move(0, 0);
 
-    t1_ = makeLabel(this, "t1", "[SPACEKEY]or[BUTTON1] START", twips(600, 4200, 3675, 240),
-                    fonts::mincho(16, true, false), Qt::AlignCenter);
-    // The masks hide the margins and the wall's leftmost pixel column, so the well shows its walls.
-    makeLabel(this, "Label2", QString(), twips(0, 0, 495, 6735), windowFont, Qt::AlignLeft);
-    makeLabel(this, "Label3", QString(), twips(4320, 0, 495, 6735), windowFont, Qt::AlignLeft);
+    // The font's line is taller than the label: centred by the ink, the brackets keep their tops.
+    startPrompt_ = new InkCentredLabel("[SPACEKEY]or[BUTTON1] START", this);
+    placeLabel(*startPrompt_, "t1", twips(600, 4200, 3675, 240), fonts::mincho(16, true, false),
+               Qt::AlignCenter);
+    // The masks hide the margins and the wall's leftmost pixel column, so the well shows its walls;
+    // the help labels and the version sit under the frames.
+    const LabelPlace labels[] = {
+        {"Label2", "", twips(0, 0, 495, 6735), windowFont, Qt::AlignLeft, Qt::white, Qt::black, nullptr},
+        {"Label3", "", twips(4320, 0, 495, 6735), windowFont, Qt::AlignLeft, Qt::white, Qt::black, nullptr},
+        {"hel", "HELPON", twips(6120, 6240, 975, 255), fonts::arial(15, true),
+         Qt::AlignLeft | Qt::AlignVCenter, kControlText, kHelpLabelBackground, &MainWindow::hel_Click},
+        {"heloff", "HELPOFF", twips(4920, 6240, 1095, 255), fonts::pMincho(15, true),
+         Qt::AlignLeft | Qt::AlignVCenter, kControlText, kHelpLabelBackground, &MainWindow::heloff_Click},
+        {"Label4", "version 3.00", twips(6000, 6480, 1215, 255), windowFont, Qt::AlignLeft, Qt::white,
+         Qt::black, nullptr},
+    };
+    for (const LabelPlace& place : labels) {
+        QLabel* label = nullptr;
+        if (place.click != nullptr) {
+            auto* button = new ClickLabel(QString::fromLatin1(place.text), this);
+            connect(button, &ClickLabel::clicked, this, place.click);
+            label = button;
+        } else {
+            label = new QLabel(QString::fromLatin1(place.text), this);
+        }
+        placeLabel(*label, place.name, place.place, place.font, place.alignment, place.foreground,
+                   place.background);
+    }
 
-    torvik_ = new PictureBox(QPixmap(":/briquo/torvik.png"), 0, this);
-    torvik_->setObjectName("torvik");
-    torvik_->setGeometry(twips(2040, 5760, 840, 480));
-
+    logo_ = makePicture(this, "torvik", QPixmap(":/briquo/torvik.png"), 0, twips(2040, 5760, 840, 480));
     wipe_ = new QWidget(this);
     wipe_->setObjectName("wipe");
     wipe_->setGeometry(twips(1200, 6360, 1440, 240));
-    QPalette black = wipe_->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    wipe_->setPalette(black);
-    wipe_->setAutoFillBackground(true);
+    fillBlack(*wipe_);
 
-    auto* hel = new ClickLabel("HELPON", this);
-    hel->setObjectName("hel");
-    hel->setGeometry(twips(6120, 6240, 975, 255));
-    hel->setFont(fonts::arial(15, true));
-    colourLabel(*hel, kControlText, kHelpLabelBackground);
-    connect(hel, &ClickLabel::clicked, this, &MainWindow::hel_Click);
-
-    auto* heloff = new ClickLabel("HELPOFF", this);
-    heloff->setObjectName("heloff");
-    heloff->setGeometry(twips(4920, 6240, 1095, 255));
-    heloff->setFont(fonts::pMincho(15, true));
-    colourLabel(*heloff, kControlText, kHelpLabelBackground);
-    connect(heloff, &ClickLabel::clicked, this, &MainWindow::heloff_Click);
-
-    makeLabel(this, "Label4", "version 3.00", twips(6000, 6480, 1215, 255), windowFont, Qt::AlignLeft);
-
-    // The frames, each with what it holds placed inside it.
     auto* next = makeFrame(this, "Frame7", "NEXT", twips(4920, 120, 2175, 1575));
-    preview_ = new BoardWidget(5, 5, tiles_, next);
-    preview_->setObjectName("nex");
-    preview_->move(twips(480, 240, 0, 0).topLeft());
+    previewBoard_ = new BoardWidget(5, 5, tiles_, next);
+    previewBoard_->setObjectName("nex");
+    previewBoard_->move(twips(480, 240, 0, 0).topLeft());
 
     const QFont panelFont = fonts::pGothic(21, true, true);
-    struct PanelPlace {
-        Panel panel;
-        const char* frame;
-        const char* caption;
-        QRect frameRect;
-        const char* label;
-        int labelWidth;  // twips
-    };
-    const PanelPlace places[] = {
-        {Panel::hiscore, "Frame1", "Hi-Score", twips(4920, 1680, 2175, 735), "hiscore", 1935},
-        {Panel::score, "Frame2", "Score", twips(4920, 2400, 2175, 735), "score", 1935},
-        {Panel::lines, "Frame3", "LINES", twips(4920, 3120, 2175, 735), "lines", 1935},
-        {Panel::level, "Frame5", "LEVEL", twips(4920, 3840, 1455, 735), "level", 1215},
-        {Panel::llc, "Frame4", "L.", twips(6360, 3840, 735, 735), "llc", 495},
-    };
-    for (const PanelPlace& place : places) {
+    for (const PanelPlace& place : kPanels) {
         CaptionFrame* frame = makeFrame(this, place.frame, place.caption, place.frameRect);
         panels_[static_cast<std::size_t>(place.panel)] = makeLabel(
             frame, place.label, "0", twips(120, 240, place.labelWidth, 375), panelFont, Qt::AlignCenter);
@@ -167,11 +166,13 @@ void MainWindow::buildControls() {
     }
 
     // The title frame with its big caption lies wholly behind the title picture.
-    t3_ = makeFrame(this, "t3", QString(), twips(840, 1560, 3135, 2175));
-    makeLabel(t3_, "t2", "BRIQUO", twips(240, 240, 2775, 1815), fonts::mincho(64, true, true), Qt::AlignLeft);
-    tit1_ = new PictureBox(QPixmap(":/briquo/title.png"), 1, this);
-    tit1_->setObjectName("tit1");
-    tit1_->setGeometry(twips(240, 1080, 4530, 3030));
+    titleFrame_ = makeFrame(this, "t3", QString(), twips(840, 1560, 3135, 2175));
+    makeLabel(titleFrame_, "t2", "BRIQUO", twips(240, 240, 2775, 1815), fonts::mincho(64, true, true),
+              Qt::AlignLeft);
+    titlePicture_ = makePicture(this, "tit1", QPixmap(":/briquo/title.png"), 1, twips(240, 1080, 4530, 3030));
+
+    // Over everything left of the panels: the well, its walls and both masks.
+    pauseOverlay_ = new PauseOverlay(twips(0, 0, 4815, 6735), this);
 }
 
 // The cells are built Empty at their places with the board widget; the palette tiles are never
@@ -188,6 +189,7 @@ void MainWindow::Form_Unload() {
     }
     unloaded_ = true;
     phaseTimer_.stop();
+    pauseButtonTimer_.stop();
     saveRankingNow();
     sideWindows_.closeAll();
     emit sessionEnded();
@@ -231,7 +233,7 @@ void MainWindow::nativeWindowDestroyed(QWidget* window) {
 
 void MainWindow::wake() {
     const std::optional<std::int64_t> due = core_.nextDueMs();
-    if (!due) {
+    if (!due || pause_.paused()) {
         phaseTimer_.stop();
         return;
     }
@@ -243,12 +245,52 @@ void MainWindow::runScheduler() {
     wake();
 }
 
+void MainWindow::togglePause() {
+    if (pause_.toggle()) {
+        showPaused();
+    }
+}
+
+void MainWindow::leaveGame() {
+    if (pause_.leave()) {
+        showPaused();
+    }
+}
+
+void MainWindow::showPaused() {
+    pauseOverlay_->setVisible(pause_.paused());
+    pauseOverlay_->raise();
+    wake();
+}
+
+void MainWindow::setPauseButton(std::function<bool()> pressed) {
+    pauseButton_ = std::move(pressed);
+    pauseButtonTimer_.start();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_P || event->key() == Qt::Key_Pause) && !event->isAutoRepeat()) {
+        togglePause();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if ((event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
+        (event->type() == QEvent::WindowStateChange && isMinimized())) {
+        leaveGame();
+    }
+    QWidget::changeEvent(event);
+}
+
 void MainWindow::paintCell(std::int16_t col, std::int16_t row, std::int16_t code) {
     board_->paintCell(col, row, code);
 }
 
 void MainWindow::paintPreviewCell(std::int16_t x, std::int16_t y, std::int16_t code) {
-    preview_->paintCell(x, y, code);
+    previewBoard_->paintCell(x, y, code);
 }
 
 void MainWindow::setPanelText(Panel panel, const std::string& text) {
@@ -268,10 +310,10 @@ void MainWindow::showWipe(bool visible) {
 }
 
 void MainWindow::showTitleOverlay(bool visible) {
-    tit1_->setVisible(visible);
-    t1_->setVisible(visible);
-    t3_->setVisible(visible);
-    torvik_->setVisible(visible);
+    titlePicture_->setVisible(visible);
+    startPrompt_->setVisible(visible);
+    titleFrame_->setVisible(visible);
+    logo_->setVisible(visible);
 }
 
 // What changed is painted and shown first, so each step of the wipe is on the screen while the

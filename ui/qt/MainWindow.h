@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "flow/Clock.h"
+#include "flow/GameClock.h"
 #include "flow/GameCore.h"
+#include "flow/GamePause.h"
 #include "flow/NamePrompt.h"
 #include "rules/Game.h"
 #include "rules/Random.h"
@@ -23,6 +25,7 @@ namespace briquo {
 class BoardWidget;
 class CaptionFrame;
 class ClickLabel;
+class PauseOverlay;
 class PictureBox;
 
 // Form1, the main window: the well, the "NEXT" preview, the panels, the ranking, the title overlay
@@ -56,8 +59,15 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // How pauseMs blocks the thread; tests look at the screen from inside the pause.
     void setSleeper(std::function<void(std::chrono::milliseconds)> sleeper) { sleeper_ = std::move(sleeper); }
 
+    // The player's pause: P or Pause, the controller's Start, or leaving the window during a game.
+    // While paused the game clock stands still and the well is hidden; the help card docks on.
+    void togglePause();
+    bool paused() const { return pause_.paused(); }
+    // How the controller's Start button is asked for, as a press seen once: the window asks
+    // every period, paused or not, since no tick runs while paused.
+    void setPauseButton(std::function<bool()> pressed);
+
     BoardWidget& board() { return *board_; }
-    BoardWidget& preview() { return *preview_; }
 
     // The board view.
     void paintCell(std::int16_t col, std::int16_t row, std::int16_t code) override;
@@ -92,6 +102,10 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // the dialog forward, unless the session is ending; else the ranking is saved and the other
     // windows close.
     void closeEvent(QCloseEvent* event) override;
+    // P and Pause toggle the pause; neither is a game key, so the poll never sees them.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Losing the focus or being minimised pauses a game in play.
+    void changeEvent(QEvent* event) override;
 
   private:
     void buildControls();
@@ -100,28 +114,36 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void runScheduler();
     void saveRankingNow();
     void nativeWindowDestroyed(QWidget* window);
+    void leaveGame();
+    void showPaused();
 
     std::filesystem::path scoreFile_;
     TileSet tiles_;
     SideWindows sideWindows_;  // the help window and the ranking entry dialog
-    SteadyClock clock_;
+    SteadyClock steadyClock_;
+    GameClock clock_{steadyClock_};  // what the game reads: stands still while paused
     GameRandom random_;
     GameCore core_;
+    GamePause pause_;
+    QTimer pauseButtonTimer_;
+    std::function<bool()> pauseButton_;
     QTimer phaseTimer_;
     std::function<void(std::chrono::milliseconds)> sleeper_;
     DestroyedWindowWatch destroyedWindows_;
     bool endingSession_ = false;
     bool unloaded_ = false;
 
-    BoardWidget* board_ = nullptr;     // mm(0) to mm(599)
-    BoardWidget* preview_ = nullptr;   // nex(0) to nex(24)
-    std::array<QLabel*, 5> panels_{};  // by Panel
+    BoardWidget* board_ = nullptr;         // "mm": mm(0) to mm(599)
+    BoardWidget* previewBoard_ = nullptr;  // "nex": nex(0) to nex(24), in the NEXT frame
+    std::array<QLabel*, 5> panels_{};      // by Panel
     std::array<QLabel*, kRankShown> rankLines_{};
-    QWidget* wipe_ = nullptr;
-    PictureBox* tit1_ = nullptr;
-    QLabel* t1_ = nullptr;
-    CaptionFrame* t3_ = nullptr;
-    PictureBox* torvik_ = nullptr;
+    QWidget* wipe_ = nullptr;  // the black bar that grows over a row as it is wiped
+    // The title overlay: the picture, the start prompt under it, the frame behind it and the logo.
+    PictureBox* titlePicture_ = nullptr;    // "tit1"
+    QLabel* startPrompt_ = nullptr;         // "t1"
+    CaptionFrame* titleFrame_ = nullptr;    // "t3", with the big "BRIQUO" caption
+    PictureBox* logo_ = nullptr;            // "torvik"
+    PauseOverlay* pauseOverlay_ = nullptr;  // "pause": hides the well while paused
 };
 
 }  // namespace briquo

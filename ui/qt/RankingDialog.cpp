@@ -1,15 +1,13 @@
 #include "ui/qt/RankingDialog.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QWindow>
 
 #include "rules/NumberText.h"
+#include "ui/qt/CentreOnScreen.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/KeepUnminimised.h"
@@ -20,7 +18,8 @@ RankingDialog::RankingDialog(QWidget* mainWindow, std::int16_t rankSlot, Confirm
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       mainWindow_(mainWindow),
       confirm_(std::move(confirm)),
-      label1_(new QLabel(QStringLiteral("YOUR NAME?"), this)),
+      label1_(makeLabel(this, "Label1", QStringLiteral("YOUR NAME?"), {24, 8, 113, 17},
+                        fonts::pGothic(16, true, true), Qt::AlignLeft | Qt::AlignTop)),
       text1_(new QLineEdit(this)),
       command1_(new QPushButton(QStringLiteral("OK"), this)) {
     // No parent widget: a disabled main window would disable its children too. The window
@@ -30,15 +29,7 @@ RankingDialog::RankingDialog(QWidget* mainWindow, std::int16_t rankSlot, Confirm
     setWindowTitle(
         QString::fromStdString(signedText(static_cast<std::int16_t>(rankSlot + 1)) + "th RANK IN !!"));
 
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
-
-    colourLabel(*label1_, Qt::white, Qt::black);
-    label1_->setFont(fonts::pGothic(16, true, true));
-    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label1_->setGeometry(24, 8, 113, 17);
+    fillBlack(*this);
 
     // No length limit while typing: the cut to six characters comes with OK, where it shows.
     text1_->setMaxLength(32767);
@@ -55,8 +46,7 @@ RankingDialog::RankingDialog(QWidget* mainWindow, std::int16_t rankSlot, Confirm
     setTabOrder(text1_, command1_);
     text1_->setFocus();
 
-    QScreen* screen = mainWindow_ != nullptr ? mainWindow_->screen() : QGuiApplication::primaryScreen();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    centreOnScreen(this);
 }
 
 void RankingDialog::showEvent(QShowEvent* event) {

@@ -1,6 +1,35 @@
-# Sourced by the real-window tests and the window figures: a private X server (Xvfb, on a free
-# display) with the openbox window manager, so windows get frames and close boxes, and helpers to
-# look at the screen. Everything started here is stopped by the EXIT trap, by its process id.
+# Sourced by the shell tests and the window figures: how a check fails, skips and waits, and a
+# private X server (Xvfb, on a free display) with the openbox window manager, so windows get frames
+# and close boxes, with helpers to look at the screen. Everything started here is stopped by the
+# EXIT trap, by its process id.
+
+kSkip=77  # what CTest takes for a skip (SKIP_RETURN_CODE)
+
+# A script may define on_failure to show what it has kept for a look (logs, screenshots).
+fail() {
+    echo "FAIL: $*" >&2
+    if declare -F on_failure >/dev/null; then
+        on_failure || true
+    fi
+    exit 1
+}
+
+skip() {
+    echo "SKIP: $*"
+    exit "$kSkip"
+}
+
+# wait_for TENTHS COMMAND...: retries the command, quietly, a tenth of a second apart, up to TENTHS
+# times; fails when it never succeeded.
+wait_for() {
+    local tenths=$1 i
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 x_session_pids=()
 
@@ -16,11 +45,12 @@ stop_x_session() {
     fi
 }
 
-# Starts Xvfb and openbox and exports DISPLAY. Xvfb picks the display itself (-displayfd).
+# Starts Xvfb and openbox and exports DISPLAY. Xvfb picks the display itself (-displayfd). The
+# screen is 1024x768 unless X_SESSION_SCREEN names another ("2048x1536x24").
 start_x_session() {
     x_session_dir=$(mktemp -d)
     trap stop_x_session EXIT
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
+    Xvfb -displayfd 5 -screen 0 "${X_SESSION_SCREEN:-1024x768x24}" -nolisten tcp 5>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
     x_session_pids+=($!)
     local tries
     # Generous waits: a busy two-core machine may take seconds to start either.

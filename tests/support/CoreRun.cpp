@@ -1,4 +1,4 @@
-#include "tests/flow/CoreRun.h"
+#include "tests/support/CoreRun.h"
 
 namespace briquo::test {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "flow/GameCore.h"
-#include "flow/ManualClock.h"
+#include "flow/Headless.h"
 #include "ranking/RankingTable.h"
 #include "rules/Random.h"
 #include "tests/support/RecordingView.h"
@@ -30,17 +30,7 @@ struct CoreRun {
 
     // Moves the clock to the next due moment and runs every tick due there. False when nothing is
     // due at all (the name prompt is open).
-    bool step() {
-        const std::optional<std::int64_t> due = core.nextDueMs();
-        if (!due) {
-            return false;
-        }
-        if (*due > clock.nowMs()) {
-            clock.set(*due);
-        }
-        core.runDue();
-        return true;
-    }
+    bool step() { return runNextDue(core, clock); }
 
     // Steps until done() holds after a step; false when limitMs passes or nothing is due first.
     template <typename Done>

@@ -15,7 +15,11 @@ namespace briquo::test {
 // The tile recipe as the game's design gives it, pixel (x, y) of tile code 0 to 9.
 QRgb recipePixel(int code, int x, int y);
 
-// A main window opened on a score file in a fresh folder, shown and exposed, with scripted input.
+// The main window as the game opens it, shown and exposed, reading its input from input; none when
+// it was never exposed.
+std::unique_ptr<MainWindow> openMainWindow(const std::filesystem::path& scoreFile, InputSource& input);
+
+// A main window opened on a score file in a fresh folder, with scripted input.
 class WindowFixture : public testing::Test {
   protected:
     void SetUp() override;

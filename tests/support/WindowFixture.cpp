@@ -1,4 +1,4 @@
-#include "tests/qt/WindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 namespace briquo::test {
 
@@ -38,11 +38,19 @@ QRgb recipePixel(int code, int x, int y) {
     return bevel.fill;
 }
 
+std::unique_ptr<MainWindow> openMainWindow(const std::filesystem::path& scoreFile, InputSource& input) {
+    auto window = std::make_unique<MainWindow>(scoreFile, input);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        return nullptr;
+    }
+    return window;
+}
+
 void WindowFixture::SetUp() {
     ASSERT_TRUE(folder.isValid());
-    window = std::make_unique<MainWindow>(scoreFile(), input);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window = openMainWindow(scoreFile(), input);
+    ASSERT_NE(window, nullptr) << "the main window was never exposed";
 }
 
 void WindowFixture::TearDown() {

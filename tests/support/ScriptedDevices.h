@@ -2,26 +2,27 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 
 #include "input/InputDevices.h"
 
 namespace briquo::test {
 
 // Joystick 0 as the customary device reports it: both axes 0 to 65535, so both centres are 32768.
-inline constexpr StickCaps kCustomaryCaps{.result = 0, .xMin = 0, .xMax = 65535, .yMin = 0, .yMax = 65535};
-// What the caps query answers when joystick 0 is not plugged in.
-inline constexpr StickCaps kNoStickCaps{.result = 165};
+inline constexpr StickCaps kCustomaryCaps{.xMin = 0, .xMax = 65535, .yMin = 0, .yMax = 65535};
+// What the caps query answers when joystick 0 is not plugged in: nothing.
+inline constexpr std::optional<StickCaps> kNoStickCaps = std::nullopt;
 
 // Keys and joystick 0 from a test: the keys it holds and the answers it scripts, with a count of
 // the queries made.
 class ScriptedDevices : public InputDevices {
   public:
     bool isKeyDown(Key key) const override { return held[static_cast<int>(key)]; }
-    StickCaps stickCaps() override {
+    std::optional<StickCaps> stickCaps() override {
         ++capsQueries;
         return caps;
     }
-    StickPos stickPos() override {
+    std::optional<StickPos> stickPos() override {
         ++posQueries;
         return pos;
     }
@@ -33,8 +34,8 @@ class ScriptedDevices : public InputDevices {
     }
 
     std::array<bool, kKeyCount> held{};
-    StickCaps caps = kNoStickCaps;
-    StickPos pos{};
+    std::optional<StickCaps> caps = kNoStickCaps;
+    std::optional<StickPos> pos = StickPos{};
     int capsQueries = 0;
     int posQueries = 0;
 };

@@ -1,0 +1,3 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Compiled with a core library's include path and one toolkit header: it must not compile.
+#include PROBE_HEADER

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's pause on the screen: the well goes behind a black overlay and comes back as it was;
+// outside a game the pause keys do nothing.
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <filesystem>
+
+#include "tests/support/WindowFixture.h"
+#include "ui/qt/BoardWidget.h"
+#include "ui/qt/HelpWindow.h"
+
+namespace briquo::test {
+
+namespace {
+
+constexpr QRgb kBlack = 0xff000000u;
+// Everything left of the panels: the well, its walls and the masks.
+const QRect kWellSide(0, 0, 321, 447);
+const QRect kPanels(328, 0, 167, 447);
+
+class PauseTest : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        window->core().onTick = [this](Phase, std::int64_t) { ++ticks; };
+    }
+
+    // The start button on the title, until the first piece falls.
+    void startGame() {
+        waitForTitle();
+        input.mask = input::inButton1;
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return window->core().scheduler().isEnabled(Phase::main); }, 2000));
+        input.mask = 0;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->core().state().pieceRow > 0; }, 3000));
+    }
+
+    QWidget& overlay() { return *window->findChild<QWidget*>("pause"); }
+
+    int ticks = 0;
+};
+
+// The pixels of the rectangle that are neither black nor inside one of the overlay's two lines.
+int litOutsideTheLines(const QImage& image, const QRect& rect, const QWidget& overlay) {
+    QRegion lines;
+    for (const char* name : {"pauseText", "resumeText"}) {
+        const auto* line = overlay.findChild<QWidget*>(name);
+        lines += QRect(line->mapTo(overlay.window(), QPoint(0, 0)), line->size());
+    }
+    int lit = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            lit += image.pixel(x, y) != kBlack && !lines.contains(QPoint(x, y)) ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
+}  // namespace
+
+TEST_F(PauseTest, PauseHidesTheWellStopsTheGameAndResumeBringsItBackAsItWas) {
+    startGame();
+    const QImage playing = grabWindow();
+    const GameState before = window->core().state();
+
+    QTest::keyClick(window.get(), Qt::Key_P);
+    ASSERT_TRUE(window->paused());
+    EXPECT_TRUE(overlay().isVisible());
+    const QImage paused = grabWindow();
+    EXPECT_EQ(litOutsideTheLines(paused, kWellSide, overlay()), 0) << "the well shows through the pause";
+    EXPECT_EQ(window->findChild<QLabel*>("pauseText")->text(), "PAUSE");
+    EXPECT_EQ(paused.copy(kPanels), playing.copy(kPanels)) << "the panels stay in view";
+
+    const int ticksPaused = ticks;
+    QTest::qWait(600);
+    EXPECT_EQ(ticks, ticksPaused) << "a phase ticked while paused";
+    EXPECT_EQ(window->core().state().pieceRow, before.pieceRow);
+    EXPECT_EQ(window->core().state().board.cells, before.board.cells);
+
+    QTest::keyClick(window.get(), Qt::Key_Pause);
+    EXPECT_FALSE(window->paused());
+    EXPECT_FALSE(overlay().isVisible());
+    EXPECT_EQ(grabWindow(), playing) << "the well comes back as it was left";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->core().state().pieceRow > before.pieceRow; }, 3000))
+        << "the piece falls on from where it was";
+}
+
+TEST_F(PauseTest, PauseKeysDoNothingOnTheTitle) {
+    waitForTitle();
+    for (const Qt::Key key : {Qt::Key_P, Qt::Key_Pause}) {
+        QTest::keyClick(window.get(), key);
+        EXPECT_FALSE(window->paused());
+        EXPECT_FALSE(overlay().isVisible());
+    }
+    const int ticksThen = ticks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > ticksThen + 3; }, 2000)) << "the title stopped";
+    EXPECT_TRUE(window->findChild<QWidget*>("tit1")->isVisible());
+}
+
+// Minimising pauses a game and restoring does not resume it; on the title nothing pauses.
+TEST_F(PauseTest, MinimisingPausesAGameAndRestoringLeavesItPaused) {
+    waitForTitle();
+    window->showMinimized();
+    window->showNormal();
+    EXPECT_FALSE(window->paused()) << "the title paused";
+
+    startGame();
+    window->showMinimized();
+    EXPECT_TRUE(window->paused());
+    window->showNormal();
+    QTest::qWait(100);
+    EXPECT_TRUE(window->paused());
+    EXPECT_TRUE(overlay().isVisible());
+}
+
+// The controller's Start: each press the window is told of toggles the pause once.
+TEST_F(PauseTest, ControllerStartTogglesThePause) {
+    int presses = 0;
+    window->setPauseButton([&] {
+        if (presses == 0) {
+            return false;
+        }
+        --presses;
+        return true;
+    });
+    startGame();
+    presses = 1;
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->paused(); }, 1000));
+    QTest::qWait(200);
+    EXPECT_TRUE(window->paused()) << "one press, one toggle";
+    presses = 1;
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->paused(); }, 1000));
+}
+
+// A P that comes while a tick runs (the wipe's pauses block the thread) waits in the event queue:
+// the tick ends as it would have, and the game pauses right after it.
+TEST_F(PauseTest, APauseDuringATickTakesEffectWhenTheTickEnds) {
+    startGame();
+    bool pausedInsideTheTick = true;
+    window->core().onTick = [&](Phase, std::int64_t) {
+        if (ticks++ == 0) {
+            QCoreApplication::postEvent(window.get(),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier));
+            pausedInsideTheTick = window->paused();
+        }
+    };
+    ticks = 0;
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->paused(); }, 1000));
+    EXPECT_FALSE(pausedInsideTheTick);
+    const int ticksThen = ticks;
+    QTest::qWait(300);
+    EXPECT_EQ(ticks, ticksThen);
+}
+
+// While paused the help card still opens and docks, and closing the window saves the ranking.
+TEST_F(PauseTest, WhilePausedTheHelpCardOpensAndClosingSavesTheRanking) {
+    startGame();
+    QTest::keyClick(window.get(), Qt::Key_P);
+    ASSERT_TRUE(window->paused());
+    window->hel_Click();
+    auto* help = window->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+    const QRect outer = window->frameGeometry();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return help->pos() == QPoint(outer.x() + outer.width(), outer.y()); }, 1000))
+        << "the help card does not dock while paused";
+
+    std::filesystem::remove(scoreFile());
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(std::filesystem::exists(scoreFile())) << "closing while paused saved no ranking";
+}
+
+}  // namespace briquo::test

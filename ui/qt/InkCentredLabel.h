@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLabel>
+
+namespace briquo {
+
+// A one-line label whose letters are centred by their ink, not by the font's line: a font whose
+// line is taller than the label would otherwise lose the tops of its tallest glyphs (the start
+// prompt's brackets). Centred across as a centred QLabel is.
+class InkCentredLabel : public QLabel {
+  public:
+    InkCentredLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace briquo
