@@ -26,17 +26,6 @@ std::string environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
-// The value after "-platform" (or "--platform") or "-display" among Qt's own arguments.
-std::optional<std::string> argumentValue(int argc, char** argv, const std::string& option) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "-" + option || argument == "--" + option) {
-            return std::string(argv[i + 1]);
-        }
-    }
-    return std::nullopt;
-}
-
 const char* xcbErrorText(int error) {
     switch (error) {
         case XCB_CONN_ERROR:
@@ -141,12 +130,12 @@ void reportPlatformFailure(QtMsgType type, const QMessageLogContext& context, co
 
 }  // namespace
 
-std::optional<std::string> displayProblem(int argc, char** argv) {
-    std::string request = argumentValue(argc, argv, "platform").value_or(environment("QT_QPA_PLATFORM"));
+std::optional<std::string> displayProblem() {
+    std::string request = environment("QT_QPA_PLATFORM");
     if (request.empty()) {
         request = "xcb";
     }
-    const std::string display = argumentValue(argc, argv, "display").value_or(environment("DISPLAY"));
+    const std::string display = environment("DISPLAY");
     std::optional<QStringList> keys;
     std::string reasons;
     for (const QString& entry : QString::fromStdString(request).split(';', Qt::SkipEmptyParts)) {

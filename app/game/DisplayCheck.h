@@ -8,11 +8,11 @@ namespace briquo {
 
 // Whether a window can open where Qt will look for one, asked before the application is built:
 // Qt itself aborts, with a core dump, when none of its platforms starts. Reads the platform list
-// ("-platform NAME" among the arguments, else QT_QPA_PLATFORM, else xcb) and tries each name as Qt
-// would: xcb connects to the X display, wayland to the compositor's socket, any other name needs
-// a platform plugin that offers it (offscreen and minimal need nothing more). Returns why none
-// can, one line; nothing when one can.
-std::optional<std::string> displayProblem(int argc, char** argv);
+// (QT_QPA_PLATFORM, else xcb) and tries each name as Qt would: xcb connects to the X display in
+// DISPLAY, wayland to the compositor's socket, any other name needs a platform plugin that offers
+// it (offscreen and minimal need nothing more). Returns why none can, one line; nothing when one
+// can.
+std::optional<std::string> displayProblem();
 
 // While on, a fatal message from Qt (a platform that passed the check above and still failed, as
 // it builds the application or the first window) ends the program with that message in one line

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     }
-    if (const std::optional<std::string> problem = briquo::displayProblem(argc, argv)) {
+    if (const std::optional<std::string> problem = briquo::displayProblem()) {
         std::fprintf(stderr, "briquo: cannot open a display: %s\n", problem->c_str());
         return 1;
     }

@@ -63,15 +63,6 @@ std::string unusedDisplay() {
     return ":199";
 }
 
-std::optional<std::string> problemWith(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), "briquo");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    return displayProblem(static_cast<int>(argv.size()), argv.data());
-}
-
 class DisplayCheckTest : public testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(runtimeDir.isValid()); }
@@ -109,56 +100,42 @@ TEST_F(DisplayCheckTest, APlatformListIsUsableWhenOneOfItsNamesIsAndSaysWhyNotOt
     struct Case {
         const char* what;
         std::map<std::string, std::string> environment;
-        std::vector<std::string> arguments;
         std::optional<std::string> problem;  // nothing: usable
     };
     const std::vector<Case> cases = {
-        {"offscreen needs no display", {{"QT_QPA_PLATFORM", "offscreen"}}, {}, std::nullopt},
+        {"offscreen needs no display", {{"QT_QPA_PLATFORM", "offscreen"}}, std::nullopt},
         {"an unknown name",
          {{"QT_QPA_PLATFORM", "nonsense"}},
-         {},
          "no platform plugin \"nonsense\" is installed"},
-        {"an unknown name, then a usable one", {{"QT_QPA_PLATFORM", "nonsense;offscreen"}}, {}, std::nullopt},
-        {"xcb without DISPLAY", {{"QT_QPA_PLATFORM", "xcb"}}, {}, "DISPLAY is not set"},
+        {"an unknown name, then a usable one", {{"QT_QPA_PLATFORM", "nonsense;offscreen"}}, std::nullopt},
+        {"xcb without DISPLAY", {{"QT_QPA_PLATFORM", "xcb"}}, "DISPLAY is not set"},
         {"xcb with options, nothing at DISPLAY",
          {{"QT_QPA_PLATFORM", "xcb:nograb"}, {"DISPLAY", nowhere}},
-         {},
          "no X display at \"" + nowhere + "\" (nothing answers there)"},
-        {"-display wins over DISPLAY",
-         {{"QT_QPA_PLATFORM", "xcb"}},
-         {"-display", nowhere},
-         "no X display at \"" + nowhere + "\" (nothing answers there)"},
-        {"no platform asked for is xcb", {}, {}, "DISPLAY is not set"},
-        {"-platform wins over QT_QPA_PLATFORM",
-         {{"QT_QPA_PLATFORM", "nonsense"}},
-         {"-platform", "offscreen"},
-         std::nullopt},
+        {"no platform asked for is xcb", {}, "DISPLAY is not set"},
         {"the game's own list with no display at all",
          {{"QT_QPA_PLATFORM", "xcb;wayland"}, {"XDG_RUNTIME_DIR", runtime()}},
-         {},
          "DISPLAY is not set; no Wayland compositor at " + runtime() +
              "/wayland-0 (No such file or directory)"},
         {"wayland without a runtime folder",
          {{"QT_QPA_PLATFORM", "wayland"}},
-         {},
          "no Wayland compositor (XDG_RUNTIME_DIR is not set)"},
         {"wayland at a named socket that is not there",
          {{"QT_QPA_PLATFORM", "wayland-egl"}, {"WAYLAND_DISPLAY", runtime() + "/elsewhere"}},
-         {},
          "no Wayland compositor at " + runtime() + "/elsewhere (No such file or directory)"},
-        {"a socket handed over", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "3"}}, {}, std::nullopt},
+        {"a socket handed over", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "3"}}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Environment environment(c.environment);
-        EXPECT_EQ(problemWith(c.arguments), c.problem);
+        EXPECT_EQ(displayProblem(), c.problem);
     }
 }
 
 TEST_F(DisplayCheckTest, AListeningCompositorSocketMakesWaylandUsable) {
     listen();
     const Environment environment({{"QT_QPA_PLATFORM", "xcb;wayland"}, {"XDG_RUNTIME_DIR", runtime()}});
-    EXPECT_EQ(problemWith({}), std::nullopt);
+    EXPECT_EQ(displayProblem(), std::nullopt);
 }
 
 }  // namespace
