@@ -29,7 +29,7 @@ std::string environment(const char* name) {
 const char* xcbErrorText(int error) {
     switch (error) {
         case XCB_CONN_ERROR:
-            return "nothing answers there";
+            return "cannot connect, or the server refused";
         case XCB_CONN_CLOSED_PARSE_ERR:
             return "the display name cannot be read";
         case XCB_CONN_CLOSED_INVALID_SCREEN:

@@ -111,7 +111,7 @@ TEST_F(DisplayCheckTest, APlatformListIsUsableWhenOneOfItsNamesIsAndSaysWhyNotOt
         {"xcb without DISPLAY", {{"QT_QPA_PLATFORM", "xcb"}}, "DISPLAY is not set"},
         {"xcb with options, nothing at DISPLAY",
          {{"QT_QPA_PLATFORM", "xcb:nograb"}, {"DISPLAY", nowhere}},
-         "no X display at \"" + nowhere + "\" (nothing answers there)"},
+         "no X display at \"" + nowhere + "\" (cannot connect, or the server refused)"},
         {"no platform asked for is xcb", {}, "DISPLAY is not set"},
         {"the game's own list with no display at all",
          {{"QT_QPA_PLATFORM", "xcb;wayland"}, {"XDG_RUNTIME_DIR", runtime()}},
