@@ -3,7 +3,7 @@
 # What the game needs to build and run.
 BRIQUO_RUN_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev libsdl2-dev libxcb1-dev
+    qt6-base-dev libgl-dev libsdl2-dev libxcb1-dev libx11-dev
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
     qt6-qpa-plugins
     qt6-wayland
@@ -16,7 +16,7 @@ BRIQUO_TEST_PACKAGES=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
     xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
     desktop-file-utils appstream dpkg-dev file lintian man-db
-    wmctrl procps
+    wmctrl procps gdb
 )
 
 briquo_install_missing() {

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 #include "app/game/CommandLine.h"
+#include "app/game/DisplayCheck.h"
 #include "app/game/LiveDevices.h"
+#include "app/game/QuitSignals.h"
+#include "app/game/SaveOnLostDisplay.h"
 #include "input/InputPoller.h"
 #include "input/qt/KeyTracker.h"
 #include "input/sdl/SdlStick.h"
@@ -49,7 +53,20 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     }
+    if (const std::optional<std::string> problem = briquo::displayProblem()) {
+        std::fprintf(stderr, "briquo: cannot open a display: %s\n", problem->c_str());
+        return 1;
+    }
+    briquo::catchPlatformFailure(true);
     QApplication app(argc, argv);
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        std::fprintf(stderr, "briquo: cannot open a display: the platform \"%s\" has no screen\n",
+                     qPrintable(QGuiApplication::platformName()));
+        return 1;
+    }
+    // SIGTERM, SIGINT and SIGHUP end the game as its close box does, the ranking saved; one that
+    // comes while the window is being built is taken once the event loop runs.
+    briquo::QuitSignals quitSignals;
     QApplication::setApplicationName("briquo");
 
     // The devices, the poller that reads them, then the window that polls it: each outlives
@@ -58,9 +75,20 @@ int main(int argc, char** argv) {
     briquo::SdlStick stick;
     briquo::LiveDevices devices(keys, stick);
     briquo::InputPoller poller(devices);
+    const bool watching = tape.watch.has_value();
     briquo::MainWindow window(briquo::scoreFilePath(briquo::programDir()), poller, std::move(tape));
     keys.watch(&window);
     window.setPauseButton([&stick] { return stick.startPressed(); });
+    QObject::connect(&quitSignals, &briquo::QuitSignals::quitRequested, &window,
+                     &briquo::MainWindow::endSession);
+    // exit, not quit: quit would first ask every open window to close, and a window may refuse.
+    QObject::connect(&window, &briquo::MainWindow::sessionEnded, &app, [] { QCoreApplication::exit(0); });
     window.show();
+    briquo::catchPlatformFailure(false);
+    // A watched game's ranking is not the player's: a lost display saves nothing then.
+    std::optional<briquo::SaveOnLostDisplay> saveOnLostDisplay;
+    if (!watching) {
+        saveOnLostDisplay.emplace(window);
+    }
     return QApplication::exec();
 }

@@ -5,8 +5,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <fstream>
+#include <iterator>
 
+#include "ranking/ScoreFile.h"
 #include "tests/dialog/DialogTestSupport.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/qt/Controls.h"
@@ -44,6 +48,11 @@ class MainWindowDialogsTest : public WindowFixture {
     }
 
     QLabel* rankLine(int i) { return window->findChild<QLabel*>(QStringLiteral("rank%1").arg(i)); }
+
+    std::string savedBytes() const {
+        std::ifstream in(scoreFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 };
 
 TEST_F(MainWindowDialogsTest, ARankingScoreOpensTheDialogAndItsOkShowsTheNewLineOnTheTitle) {
@@ -102,14 +111,54 @@ TEST_F(MainWindowDialogsTest, AMainWindowGoingAwayTakesTheDialogWithItAndMakesNo
     QPointer<RankingDialog> dialog = endGameWith(1200);
     ASSERT_NE(dialog, nullptr);
     QTest::keyClicks(dialog->Text1(), QStringLiteral("late"));
-    // Closed while disabled only by the end of the session, not by its close box.
+    // Closed while disabled only by the end of the session, not by its close box, which brings
+    // the dialog forward instead.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }, 1000));
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, 1000));
 
     window.reset();
     flushDeletes();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(openWindows<HelpWindow>().empty());
+}
+
+// A program that never reaches its closing (killed, a power cut) still keeps the entry: OK saves
+// at once, and the closing writes the very same bytes again.
+TEST_F(MainWindowDialogsTest, OkSavesTheEntryAtOnceAsTheClosingWouldSaveIt) {
+    RankingDialog* dialog = endGameWith(1200);
+    ASSERT_NE(dialog, nullptr);
+    const std::string loaded = savedBytes();
+    dialog->Text1()->insert(QStringLiteral("Hanako"));
+    QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
+
+    const std::string atOk = savedBytes();
+    EXPECT_NE(atOk, loaded);
+    EXPECT_EQ(rankingFromBytes(atOk).rankNames[1], "Hanako");
+    EXPECT_EQ(rankingFromBytes(atOk).rankScores[1], 1200);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(savedBytes(), atOk);
+}
+
+// A signal's end comes while the dialog is open too, where the close box does nothing: the
+// dialog goes without its entry and the table is saved as it stands.
+TEST_F(MainWindowDialogsTest, EndingTheSessionWithTheDialogOpenSavesTheTableWithoutTheEntry) {
+    QPointer<RankingDialog> dialog = endGameWith(1200);
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->Text1(), QStringLiteral("late"));
+    QSignalSpy ended(window.get(), &MainWindow::sessionEnded);
+
+    window->endSession();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ended.count(), 1);
+    flushDeletes();
+    EXPECT_TRUE(dialog.isNull());
+    const RankingTable saved = rankingFromBytes(savedBytes());
+    EXPECT_EQ(saved.rankNames[1], "MossKettle");
+    EXPECT_EQ(saved.rankScores[1], 1000);
+    EXPECT_EQ(savedBytes(), rankingBytes(window->core().ranking()));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ shots=$PWD/e2e-shots
 mkdir -p "$shots"
 
 source "$(dirname "$0")/../support/shell.sh"
+source "$(dirname "$0")/score_file.sh"
 
 on_failure() {
     [ -z "${DISPLAY:-}" ] || import -window root "$shots/failure.png" 2>/dev/null || true
@@ -107,33 +108,6 @@ rank_line_pixels() {
     # RANKING frame at (328, 304), line i at (8, 16 + 16 i) inside it, 129 × 17 px.
     import -window root -crop "129x17+$((x + 336))+$((y + 320 + 16 * $2))" +repage "$work/line.png"
     md5sum <"$work/line.png"
-}
-
-# The names of the score file, slot 0 to 10, one a line: 22 bytes of scores, then for each
-# name a little-endian byte count and the bytes.
-score_names() {
-    local file=$1 offset=22 n
-    for ((slot = 0; slot < 11; slot++)); do
-        n=$(od -An -tu2 -j "$offset" -N 2 --endian=little "$file" | tr -d ' ')
-        dd if="$file" bs=1 skip=$((offset + 2)) count="$n" status=none
-        echo
-        offset=$((offset + 2 + n))
-    done
-}
-
-score_of() {
-    od -An -td2 -j $((2 * $2)) -N 2 --endian=little "$1" | tr -d ' '
-}
-
-# Slot 0 scores 1, so the default table stays out; slots 1 to 4 are negative, so even a game of
-# no points makes an entry. Slots 5 to 10 hold entries the game must keep as they are.
-write_low_scores() {
-    local file=$1 name
-    printf '\x01\x00\xff\xff\xfe\xff\xfd\xff\xfc\xff' >"$file"
-    printf '\x05\x00\x06\x00\x07\x00\x08\x00\x09\x00\x0a\x00' >>"$file"
-    for name in aa bb cc dd ee s5 s6 s7 s8 s9 s10; do
-        printf '%b%s' "\\x0${#name}\\x00" "$name" >>"$file"
-    done
 }
 
 # Types a name into the dialog's box and leaves it: "ok" presses Space on the OK button, "close"

@@ -40,7 +40,9 @@ stop_x_session() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    [ -n "${x_session_dir:-}" ] && rm -rf "$x_session_dir"
+    if [ -n "${x_session_dir:-}" ]; then
+        rm -rf "$x_session_dir"
+    fi
 }
 
 # Starts Xvfb and openbox and exports DISPLAY. Xvfb picks the display itself (-displayfd). The
@@ -58,10 +60,13 @@ start_x_session() {
     done
     [ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; cat "$x_session_dir/xvfb.log" >&2; return 1; }
     export DISPLAY=":$(head -n1 "$x_session_dir/display")"
-    openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
+    # openbox names itself on the root window early in its start, before it manages or focuses
+    # anything: a window mapped then may never be focused, and a close key would reach nothing.
+    # Its start-up command runs once it is running.
+    openbox --sm-disable --startup "touch $x_session_dir/wm-ready" >"$x_session_dir/openbox.log" 2>&1 &
     x_session_pids+=($!)
     for ((tries = 0; tries < 600; tries++)); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        [ -e "$x_session_dir/wm-ready" ] && return 0
         sleep 0.05
     done
     echo "openbox did not start" >&2

@@ -71,7 +71,8 @@ MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, Tape
       tape_(clock_, input, std::move(tape)),
       core_(*this, tape_.input(), *this, tape_.clock(), tape_.random()),
       pause_(clock_, core_),
-      sleeper_([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }) {
+      sleeper_([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }),
+      destroyedWindows_([this](QWidget* window) { nativeWindowDestroyed(window); }) {
     setObjectName("Form1");
     setWindowTitle("BRIQUO");
     QIcon icon(":/briquo/icon.png");
@@ -193,26 +194,56 @@ void MainWindow::Form_Load() {
 
 // A game in progress is dropped: only the ranking is kept.
 void MainWindow::Form_Unload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
     phaseTimer_.stop();
     pauseButtonTimer_.stop();
     tape_.close();
+    saveRankingNow();
+    sideWindows_.closeAll();
+    emit sessionEnded();
+}
+
+// A watched game is another's: it never writes the player's ranking.
+void MainWindow::saveRankingNow() {
     if (tape_.playback()) {
-        sideWindows_.closeAll();
         return;
     }
     if (const std::optional<std::string> error = saveRanking(scoreFile_, core_.ranking())) {
         std::fprintf(stderr, "briquo: the ranking was not saved: %s\n", error->c_str());
     }
-    sideWindows_.closeAll();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!isEnabled()) {
+    if (!isEnabled() && !endingSession_) {
+        // The close is not lost on a window that looks idle: the question it waits for comes
+        // forward.
+        sideWindows_.showNamePrompt();
         event->ignore();
         return;
     }
     Form_Unload();
     event->accept();
+}
+
+void MainWindow::endSession() {
+    endingSession_ = true;
+    close();
+}
+
+// A window destroyed from outside (xdotool windowclose, a broken window manager) takes no more
+// events: the main window's loss ends the program as a close would, the dialog's counts as its
+// OK, and the help card is forgotten so that HELPON opens a new one.
+void MainWindow::nativeWindowDestroyed(QWidget* window) {
+    if (window == this) {
+        endSession();
+    } else if (window == sideWindows_.help()) {
+        sideWindows_.heloff_Click();
+    } else {
+        window->close();
+    }
 }
 
 void MainWindow::wake() {
@@ -357,6 +388,8 @@ void MainWindow::openNamePrompt(std::int16_t rankSlot) {
     sideWindows_.openNamePrompt(rankSlot, [this](const std::string& typed) {
         tape_.nameTyped(typed);
         std::string name = core_.confirmRankEntry(typed);
+        // Kept at once: a program that ends without its closing keeps the entry too.
+        saveRankingNow();
         wake();
         return name;
     });

@@ -14,6 +14,7 @@
 #include "flow/NamePrompt.h"
 #include "rules/Game.h"
 #include "rules/Random.h"
+#include "ui/qt/DestroyedWindowWatch.h"
 #include "ui/qt/GameTape.h"
 #include "ui/qt/SideWindows.h"
 #include "ui/qt/TileSet.h"
@@ -48,6 +49,11 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     ~MainWindow() override;
 
     GameCore& core() { return core_; }
+    const GameCore& core() const { return core_; }
+    const std::filesystem::path& scoreFile() const { return scoreFile_; }
+
+    // The ranking is saved and the windows are closed; after that, nothing is saved again.
+    bool unloaded() const { return unloaded_; }
 
     // Arms the phase timer for the scheduler's next due moment. The window calls it after every
     // run of the scheduler; whoever enables a phase from outside a tick (the ranking dialog's OK)
@@ -86,9 +92,19 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void hel_Click();
     void heloff_Click();
 
+    // Ends the program as the close box does, but also while the ranking dialog is open: the
+    // entry it asks for is not made, and the table is saved as it stands.
+    void endSession();
+
+  signals:
+    // The ranking is saved and the other windows are closed: the program is over, whatever
+    // other window might still be open.
+    void sessionEnded();
+
   protected:
-    // The close box: ignored while the window is disabled (the ranking dialog is open), else the
-    // ranking is saved and the other windows close.
+    // The close box: while the window is disabled (the ranking dialog is open) it only brings
+    // the dialog forward, unless the session is ending; else the ranking is saved and the other
+    // windows close.
     void closeEvent(QCloseEvent* event) override;
     // P and Pause toggle the pause; neither is a game key, so the poll never sees them.
     void keyPressEvent(QKeyEvent* event) override;
@@ -100,6 +116,8 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void Form_Load();
     void Form_Unload();
     void runScheduler();
+    void saveRankingNow();
+    void nativeWindowDestroyed(QWidget* window);
     void leaveGame();
     void showPaused();
     // Watching: runs what the recording did up to now, and shows how it came out at the end.
@@ -119,6 +137,9 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     std::int64_t watchOriginMs_ = 0;  // on clock_, the moment the recording's first tick is shown
     QTimer phaseTimer_;
     std::function<void(std::chrono::milliseconds)> sleeper_;
+    DestroyedWindowWatch destroyedWindows_;
+    bool endingSession_ = false;
+    bool unloaded_ = false;
 
     BoardWidget* board_ = nullptr;         // "mm": mm(0) to mm(599)
     BoardWidget* previewBoard_ = nullptr;  // "nex": nex(0) to nex(24), in the NEXT frame

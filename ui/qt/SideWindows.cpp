@@ -36,6 +36,13 @@ void SideWindows::openNamePrompt(std::int16_t rankSlot, RankingDialog::Confirm c
     dialog_->show();
 }
 
+void SideWindows::showNamePrompt() {
+    if (dialog_ != nullptr) {
+        dialog_->raise();
+        dialog_->activateWindow();
+    }
+}
+
 void SideWindows::closeAll() {
     heloff_Click();
     if (dialog_ != nullptr) {

@@ -29,6 +29,10 @@ class SideWindows {
     // Opens a new dialog for rankSlot, with an empty box.
     void openNamePrompt(std::int16_t rankSlot, RankingDialog::Confirm confirm);
 
+    // Brings an open dialog to the front and gives it the keys: the main window's close box was
+    // pressed, and the dialog is what holds the game.
+    void showNamePrompt();
+
     // The main window is closing: the card goes, and the dialog goes with no entry made.
     void closeAll();
 

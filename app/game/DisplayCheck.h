@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace briquo {
+
+// Whether a window can open where Qt will look for one, asked before the application is built:
+// Qt itself aborts, with a core dump, when none of its platforms starts. Reads the platform list
+// (QT_QPA_PLATFORM, else xcb) and tries each name as Qt would: xcb connects to the X display in
+// DISPLAY, wayland to the compositor's socket, any other name needs a platform plugin that offers
+// it (offscreen and minimal need nothing more). Returns why none can, one line; nothing when one
+// can.
+std::optional<std::string> displayProblem();
+
+// While on, a fatal message from Qt (a platform that passed the check above and still failed, as
+// it builds the application or the first window) ends the program with that message in one line
+// and status 1, instead of an abort. On before the application is built, off once the main
+// window is shown.
+void catchPlatformFailure(bool on);
+
+}  // namespace briquo

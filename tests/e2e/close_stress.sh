@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the game again and again in a real X window and closes it through the window manager at
+# a random moment in its first two seconds: Alt+F4 with no other input (openbox closes the window
+# it made active) or openbox's close request (wmctrl). Every close must end the program within
+# five seconds and leave the ranking saved; one that does not is recorded (threads, kernel stack,
+# the window's state) before the program is killed. Every third game starts on a table its
+# start-up enters, so its name dialog is open when the close comes: there the close is the
+# dialog's OK, which must reach the file at once, and a second close ends the program.
+# The rounds are shared among a few lanes, each its own X server, window manager and folder, so
+# that a few hundred fit in two minutes.
+#   close_stress.sh BRIQUO_BINARY [ROUNDS] [SECONDS] [LANES]   (300, 120 s, 5 by default)
+set -euo pipefail
+
+game_binary=$(realpath "$1")
+rounds=${2:-300}
+seconds=${3:-120}
+lanes=${4:-5}
+source "$(dirname "$0")/../support/shell.sh"
+source "$(dirname "$0")/score_file.sh"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY  # the program asks for X11 itself
+results=$(mktemp -d)
+
+# What a program that did not answer its close was doing, and what the window manager made of it.
+record_stuck() {
+    local pid=$1 wid=$2 round=$3
+    {
+        echo "== round $round: no end 5 s after the close (pid $pid, window $wid)"
+        echo "-- wchan: $(cat "/proc/$pid/wchan" 2>/dev/null || true)"
+        echo "-- kernel stack:"
+        cat "/proc/$pid/stack" 2>/dev/null || true
+        echo "-- active window: $(xdotool getactivewindow 2>/dev/null || echo none)"
+        echo "-- window:"
+        xwininfo -id "$wid" 2>&1 | grep -E 'Map State|geometry' || true
+        xprop -id "$wid" WM_STATE _NET_WM_STATE WM_PROTOCOLS 2>&1 || true
+        echo "-- threads:"
+        timeout 60 gdb -batch -nx -ex 'thread apply all bt' -p "$pid" 2>&1 | grep -E '^(Thread|#)' || true
+        echo "-- program's output:"
+        cat "$work/briquo.log"
+    } >&2
+}
+
+# Waits up to five seconds for the command in the remaining arguments to succeed.
+within_5s() {
+    for ((i = 0; i < 50; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+ended() {
+    ! kill -0 "$pid" 2>/dev/null
+}
+
+dialog_id() {
+    xdotool search --all --onlyvisible --pid "$pid" --name 'RANK IN' 2>/dev/null | head -n1 || true
+}
+
+# The dialog is gone with its entry taken, or came forward for the player.
+dialog_answered() {
+    local open
+    open=$(dialog_id)
+    [ -z "$open" ] || [ "$(xdotool getactivewindow 2>/dev/null)" = "$open" ]
+}
+
+# A stuck program is recorded, killed and counted; the round goes no further.
+answered_or_record() {
+    "$@" && return 0
+    echo "round $round ($how): the close was not answered" >&2
+    record_stuck "$pid" "$wid" "$round"
+    stuck=$((stuck + 1))
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    return 1
+}
+
+# One lane: its share of the rounds, its counts left in $results/LANE.
+run_lane() {
+    local lane=$1 rounds=$2
+    start_x_session
+    work=$(mktemp -d)
+    trap 'stop_x_session; rm -rf "$work"' EXIT
+    trap 'exit 1' TERM INT
+    cp "$game_binary" "$work/briquo"
+    stuck=0
+    done_rounds=0
+    for ((round = 1; round <= rounds && SECONDS - started < seconds; round++)); do
+        with_dialog=$((round % 3 == 0))
+        rm -f "$work/scoredata"
+        ((with_dialog == 0)) || write_low_scores "$work/scoredata"
+        cp "$work/scoredata" "$work/loaded" 2>/dev/null || : >"$work/loaded"
+        (cd "$work" && exec ./briquo >"$work/briquo.log" 2>&1) &
+        pid=$!
+        wid=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^BRIQUO$' 2>/dev/null | head -n1) || true
+        if [ -z "$wid" ]; then
+            echo "FAIL: round $round: no window" >&2
+            cat "$work/briquo.log" >&2
+            kill "$pid" 2>/dev/null || true
+            exit 1
+        fi
+        delay=$((RANDOM % 2001))
+        sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
+        if ((round % 2)); then
+            how="Alt+F4 after ${delay} ms"
+            xdotool key alt+F4
+        else
+            how="wmctrl close after ${delay} ms"
+            wmctrl -i -c "$wid"
+        fi
+        ((with_dialog == 0)) || how="$how, name dialog at the start"
+
+        if ((with_dialog)) && ! ended; then
+            answered_or_record within_5s eval 'ended || dialog_answered' || continue
+            if ! ended; then
+                dialog=$(dialog_id)
+                [ -z "$dialog" ] || wmctrl -i -c "$dialog"
+                within_5s eval '[ -z "$(dialog_id)" ]' || {
+                    echo "FAIL: round $round ($how): the dialog's own close did not take" >&2
+                    exit 1
+                }
+                mapfile -t names < <(score_names "$work/scoredata")
+                [ "${names[1]}" = "?" ] || {
+                    echo "FAIL: round $round ($how): the entry is not in the file: ${names[*]}" >&2
+                    exit 1
+                }
+                cp "$work/scoredata" "$work/loaded"
+                wmctrl -i -c "$wid"
+            fi
+        fi
+        answered_or_record within_5s ended || continue
+        status=0
+        wait "$pid" || status=$?
+        if [ "$status" != 0 ]; then
+            echo "FAIL: round $round ($how): status $status" >&2
+            cat "$work/briquo.log" >&2
+            exit 1
+        fi
+        if ((with_dialog)); then
+            cmp -s "$work/scoredata" "$work/loaded" || {
+                echo "FAIL: round $round ($how): the closing changed the table" >&2
+                exit 1
+            }
+        elif [ "$(stat -c %s "$work/scoredata" 2>/dev/null || echo 0)" != 86 ]; then
+            echo "FAIL: round $round ($how): the ranking was not saved" >&2
+            exit 1
+        fi
+        done_rounds=$round
+    done
+    echo "$done_rounds $stuck" >"$results/$lane"
+    ((stuck == 0))
+}
+
+started=$SECONDS
+lane_pids=()
+trap 'kill "${lane_pids[@]}" 2>/dev/null || true; rm -rf "$results"' EXIT
+for ((lane = 0; lane < lanes; lane++)); do
+    run_lane "$lane" $(((rounds + lanes - 1) / lanes)) &
+    lane_pids+=($!)
+done
+failed=0
+for lane_pid in "${lane_pids[@]}"; do
+    wait "$lane_pid" || failed=1
+done
+total=0
+stuck=0
+for result in "$results"/*; do
+    [ -e "$result" ] || continue
+    read -r lane_rounds lane_stuck <"$result"
+    total=$((total + lane_rounds))
+    stuck=$((stuck + lane_stuck))
+done
+echo "$total rounds in $lanes lanes, $stuck closes not answered"
+((failed == 0)) || {
+    echo "FAIL"
+    exit 1
+}
+echo "PASS"

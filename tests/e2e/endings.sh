@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# However the game ends, the ranking is kept: a confirmed entry is on the disk at once, a signal
+# closes the game as its close box does, a window destroyed from outside or a display that goes
+# away ends the program with the table saved, and no display at all is one line, not a core dump.
+#   endings.sh BRIQUO_BINARY entry_kept|signals|destroyed|lost_display|no_display
+# Each game runs from a copy in a folder of its own, so the score file beside it is the test's.
+set -euo pipefail
+
+game_binary=$(realpath "$1")
+scenario=$2
+source "$(dirname "$0")/../support/shell.sh"
+source "$(dirname "$0")/score_file.sh"
+# Under the sanitizers, the leak checker's list of suppressions is no line of the program's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
+
+# What each game said, for a look at a failure.
+on_failure() {
+    local log
+    for log in "$tmp"/*/briquo.log; do
+        if [ -s "$log" ]; then
+            echo "-- $log:" >&2
+            cat "$log" >&2
+        fi
+    done
+}
+
+tmp=$(mktemp -d)
+trap 'stop_x_session; rm -rf "$tmp"' EXIT
+
+# A copy of the game in a new folder; $folder names it.
+new_folder() {
+    folder=$(mktemp -d -p "$tmp")
+    cp "$game_binary" "$folder/briquo"
+}
+
+start_game() {
+    (cd "$folder" && exec ./briquo >>"$folder/briquo.log" 2>&1) &
+    game_pid=$!
+}
+
+game_ended() {
+    ! kill -0 "$game_pid" 2>/dev/null
+}
+
+# Waits up to five seconds for the game to end and sets $status to its exit status.
+wait_game_end() {
+    wait_for 50 game_ended || {
+        kill -KILL "$game_pid" 2>/dev/null || true
+        fail "$1: the game did not end"
+    }
+    status=0
+    wait "$game_pid" || status=$?
+}
+
+# The visible window of the game whose caption is exactly $1.
+window_named() {
+    xdotool search --all --onlyvisible --pid "$game_pid" --name "^$1\$" 2>/dev/null | head -1
+}
+
+has_window() {
+    [ -n "$(window_named "$1")" ]
+}
+
+wait_window() {
+    wait_for 300 has_window "$1" || fail "no window \"$1\""
+    window_named "$1"
+}
+
+# The title picture covers the middle of the well until a game starts.
+title_shows() {
+    import -window "$1" "$folder/shot.png" && holds_blocks "$folder/shot.png" 200 100 60 120
+}
+
+walls_painted() {
+    import -window "$1" "$folder/shot.png" && [ "$(pixel_at "$folder/shot.png" 40 8)" = "255,128,64" ]
+}
+
+# A game with a stored table whose slots 1 to 4 are negative, so the start-up's score of 0 asks
+# for a name at once; $dialog is the dialog, $main the main window.
+start_game_at_dialog() {
+    new_folder
+    write_low_scores "$folder/scoredata"
+    cp "$folder/scoredata" "$folder/loaded"
+    start_game
+    main=$(wait_window BRIQUO)
+    dialog=$(wait_window " 2th RANK IN !!")
+}
+
+type_into() {
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    xdotool type --delay 60 "$2"
+}
+
+names_are() {
+    local names
+    mapfile -t names < <(score_names "$folder/scoredata")
+    [ "${names[*]}" = "$1" ] || fail "$2: the file holds \"${names[*]}\", not \"$1\""
+}
+
+# OK on the dialog, then SIGKILL: nothing runs at the end, yet the entry is in the file.
+scenario_entry_kept() {
+    start_x_session
+    start_game_at_dialog
+    type_into "$dialog" Hanako
+    xdotool key Tab
+    sleep 0.2
+    xdotool key space
+    wait_for 50 eval '! has_window " 2th RANK IN !!"' || fail "the dialog did not close on OK"
+    kill -KILL "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    names_are "aa Hanako bb cc dd ee s6 s7 s8 s9 s10" "after OK and SIGKILL"
+}
+
+# Each signal on the title, in a game and with the dialog open: status 0 and the table saved,
+# without the entry the open dialog asked for.
+scenario_signals() {
+    start_x_session
+    write_default_table "$tmp/default-table"
+    local signal moment
+    for signal in TERM INT HUP; do
+        for moment in title game dialog; do
+            local case="SIG$signal on the $moment"
+            if [ "$moment" = dialog ]; then
+                start_game_at_dialog
+                type_into "$dialog" late
+            else
+                new_folder
+                start_game
+                main=$(wait_window BRIQUO)
+                wait_for 100 walls_painted "$main" || fail "$case: the walls were never painted"
+                if [ "$moment" = game ]; then
+                    xdotool windowactivate --sync "$main" 2>/dev/null || true
+                    xdotool keydown space
+                    sleep 0.15
+                    xdotool keyup space
+                    wait_for 50 eval '! title_shows "$main"' || fail "$case: no game started"
+                fi
+            fi
+            kill "-$signal" "$game_pid"
+            wait_game_end "$case"
+            [ "$status" = 0 ] || fail "$case: status $status"
+            if [ "$moment" = dialog ]; then
+                cmp -s "$folder/scoredata" "$folder/loaded" || fail "$case: the file is not the table as loaded"
+            else
+                cmp -s "$folder/scoredata" "$tmp/default-table" || fail "$case: the default table was not saved"
+            fi
+            echo "ok: $case"
+        done
+    done
+}
+
+# xdotool windowclose destroys a window under the program's feet.
+scenario_destroyed() {
+    start_x_session
+    # The main window: the program ends, the table saved.
+    new_folder
+    start_game
+    main=$(wait_window BRIQUO)
+    wait_for 100 walls_painted "$main" || fail "the walls were never painted"
+    xdotool windowclose "$main"
+    wait_game_end "main window destroyed"
+    [ "$status" = 0 ] || fail "main window destroyed: status $status"
+    [ "$(stat -c %s "$folder/scoredata")" = 86 ] || fail "main window destroyed: the table was not saved"
+    echo "ok: main window destroyed"
+
+    # The dialog: taken as its OK, the entry is kept and the game goes on to the title, whose
+    # window closes again.
+    start_game_at_dialog
+    type_into "$dialog" Kenji
+    xdotool windowclose "$dialog"
+    wait_for 50 eval '! has_window " 2th RANK IN !!"' || fail "the destroyed dialog is still shown"
+    wait_for 50 title_shows "$main" || fail "no title after the dialog was destroyed"
+    names_are "aa Kenji bb cc dd ee s6 s7 s8 s9 s10" "dialog destroyed"
+    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    xdotool key alt+F4
+    wait_game_end "closed after the dialog was destroyed"
+    [ "$status" = 0 ] || fail "closed after the dialog was destroyed: status $status"
+    echo "ok: dialog destroyed"
+}
+
+# The X server stops under a game: status 1, one line, the table saved.
+scenario_lost_display() {
+    start_x_session
+    new_folder
+    start_game
+    main=$(wait_window BRIQUO)
+    wait_for 100 walls_painted "$main" || fail "the walls were never painted"
+    : >"$folder/briquo.log"
+    kill "${x_session_pids[0]}"
+    wait_game_end "display lost"
+    [ "$status" = 1 ] || fail "display lost: status $status"
+    [ "$(stat -c %s "$folder/scoredata")" = 86 ] || fail "display lost: the table was not saved"
+    [ "$(wc -l <"$folder/briquo.log")" = 1 ] && grep -q '^briquo: .*display.*saved$' "$folder/briquo.log" ||
+        fail "display lost: the program said \"$(cat "$folder/briquo.log")\""
+}
+
+# A display number with no server behind it.
+unused_display() {
+    local n
+    for ((n = 99; n < 200; n++)); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { echo ":$n"; return; }
+    done
+}
+
+# With no display to open: status 1, one line saying so, and no core dump.
+scenario_no_display() {
+    local nowhere runtime
+    nowhere=$(unused_display)
+    runtime=$(mktemp -d -p "$tmp")  # a runtime folder with no Wayland compositor in it
+    local cases=(
+        "no DISPLAY, no WAYLAND_DISPLAY|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
+        "nothing at DISPLAY $nowhere|-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$nowhere"
+        "a platform that does not exist|QT_QPA_PLATFORM=nonsense"
+        "xcb with no DISPLAY|-u DISPLAY QT_QPA_PLATFORM=xcb"
+    )
+    local entry name settings
+    for entry in "${cases[@]}"; do
+        name=${entry%%|*}
+        settings=${entry#*|}
+        new_folder
+        # shellcheck disable=SC2086  # the settings are env's own arguments
+        (cd "$folder" && ulimit -c unlimited && exec env $settings XDG_RUNTIME_DIR="$runtime" ./briquo \
+            >"$folder/stdout" 2>"$folder/stderr") && status=0 || status=$?
+        [ "$status" = 1 ] || fail "$name: status $status, $(cat "$folder/stderr")"
+        [ "$(wc -l <"$folder/stderr")" = 1 ] && grep -q '^briquo: cannot open a display: .' "$folder/stderr" ||
+            fail "$name: the program said \"$(cat "$folder/stderr")\""
+        [ ! -s "$folder/stdout" ] || fail "$name: output on stdout: $(cat "$folder/stdout")"
+        ! ls "$folder"/core* >/dev/null 2>&1 || fail "$name: a core dump"
+        echo "ok: $name: $(cat "$folder/stderr")"
+    done
+}
+
+"scenario_$scenario"
+echo "PASS"
