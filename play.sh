@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds the game, and starts it. The tests are left out of this build,
 # so the test libraries need not be installed.
 set -euo pipefail

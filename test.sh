@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds, and runs every test: plain, the package's checks on an optimised
 # build, the loader's fuzz run, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

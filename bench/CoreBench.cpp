@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long each phase tick takes, and how many game ticks one core plays per second, headless: the
 // board view draws nothing and the wipe's pauses move a manual clock instead of sleeping.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board view's cost on the real window, offscreen: a whole-board repaint must fit easily in
 // one 45 ms tick.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by test.sh and play.sh: installs the Debian packages that are missing, and only those.
 
 # What the game needs to build and run.

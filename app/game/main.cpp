@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BRIQUO: opens the main window and runs the game until it is closed.
 
 #include <QApplication>

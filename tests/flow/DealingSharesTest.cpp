@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The odds of each kind at each level, dealt by the game's own random sequence.
 
 #include <gtest/gtest.h>

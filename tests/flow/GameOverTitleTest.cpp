@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game-over tick and the title tick: the empty well under the title, the first piece of the
 // next game, the ranking, and the start button.
 

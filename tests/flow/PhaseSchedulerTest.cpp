@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tick contract of the five phases, on a manual clock.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thousand whole games by a random player, with the well and the game loop checked after every tick.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At a device pixel ratio of 2 the whole window scales and the pixel art stays crisp.
 
 #include "tests/support/WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the window tests without a display: Qt's offscreen platform, one application for all.
 
 #include <gtest/gtest.h>

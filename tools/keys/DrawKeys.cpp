@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the help card's four arrow-key pictures: 32 × 32, 16 colours, a grey key cap with a thin
 // outlined triangle. Run once and commit the PNGs: briquo_draw_keys assets/keys
 #include <QColor>

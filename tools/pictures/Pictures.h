@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The game's pictures, drawn from their descriptions. Every picture is pixel art: it is drawn at

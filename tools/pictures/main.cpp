@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the game's pictures into a folder: the tiles, the title picture, the logo and the icons.
 // Run it after changing a picture and commit its output in assets/.
 

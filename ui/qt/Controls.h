@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The few kinds of control the main window is made of, each a plain widget at a fixed place.
