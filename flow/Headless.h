@@ -24,19 +24,27 @@ class ManualClock : public Clock {
     std::int64_t now_ = 0;
 };
 
-// Its pauses move the game clock on inside the tick, as a real pause holds the game while the
-// clock runs.
-class HeadlessView : public BoardView {
+// Draws nothing, and its pauses let no time pass: for a clock that already holds them, as a
+// recording's readings do.
+class SilentView : public BoardView {
   public:
-    explicit HeadlessView(ManualClock& clock) : clock_(clock) {}
-
-    void paintCell(std::int16_t, std::int16_t, std::int16_t) override { ++paintCellCalls; }
+    void paintCell(std::int16_t, std::int16_t, std::int16_t) override {}
     void paintPreviewCell(std::int16_t, std::int16_t, std::int16_t) override {}
     void setPanelText(Panel, const std::string&) override {}
     void setRankLine(std::int16_t, const std::string&) override {}
     void placeWipe(std::int16_t, std::int16_t, std::int16_t) override {}
     void showWipe(bool) override {}
     void showTitleOverlay(bool) override {}
+    void pauseMs(std::int16_t) override {}
+};
+
+// Draws nothing; its pauses move the game clock on inside the tick, as a real pause holds the
+// game while the clock runs.
+class HeadlessView : public SilentView {
+  public:
+    explicit HeadlessView(ManualClock& clock) : clock_(clock) {}
+
+    void paintCell(std::int16_t, std::int16_t, std::int16_t) override { ++paintCellCalls; }
     void pauseMs(std::int16_t ms) override {
         if (ms > 0) {
             clock_.advance(ms);

@@ -20,4 +20,17 @@ inline std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+// The first word of s, and s moves past it and the blanks after it.
+inline std::string_view takeWord(std::string_view& s) {
+    s = trimmed(s);
+    std::size_t end = 0;
+    while (end < s.size() && !isBlank(s[end])) {
+        ++end;
+    }
+    const std::string_view word = s.substr(0, end);
+    s.remove_prefix(end);
+    s = trimmed(s);
+    return word;
+}
+
 }  // namespace briquo::replay

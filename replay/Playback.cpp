@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/Playback.h"
 
+#include "flow/Headless.h"
 #include "replay/GameRecorder.h"
 #include "replay/Replay.h"
 #include "replay/StateText.h"

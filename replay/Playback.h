@@ -13,20 +13,6 @@
 
 namespace briquo::replay {
 
-// A board view that draws nothing and, unlike the replay's, lets no time pass in a pause: the
-// recorded readings already hold it.
-class SilentView : public BoardView {
-  public:
-    void paintCell(std::int16_t, std::int16_t, std::int16_t) override {}
-    void paintPreviewCell(std::int16_t, std::int16_t, std::int16_t) override {}
-    void setPanelText(Panel, const std::string&) override {}
-    void setRankLine(std::int16_t, const std::string&) override {}
-    void placeWipe(std::int16_t, std::int16_t, std::int16_t) override {}
-    void showWipe(bool) override {}
-    void showTitleOverlay(bool) override {}
-    void pauseMs(std::int16_t) override {}
-};
-
 // A recorded game played again: the recorded clock readings, the recorded masks and the game's
 // own random sequence from where the game found it. The owner builds the core over clock(),
 // input() and random(), calls begin() once, then step() until it returns false.

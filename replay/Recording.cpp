@@ -131,18 +131,6 @@ std::optional<std::int64_t> numberOf(std::string_view word) {
     return value;
 }
 
-std::string_view takeWord(std::string_view& s) {
-    s = trimmed(s);
-    std::size_t end = 0;
-    while (end < s.size() && !isBlank(s[end])) {
-        ++end;
-    }
-    const std::string_view word = s.substr(0, end);
-    s.remove_prefix(end);
-    s = trimmed(s);
-    return word;
-}
-
 // The reader: one line at a time, each line's words in turn.
 class Reader {
   public:

@@ -12,19 +12,6 @@ namespace {
 constexpr std::int64_t kMaxMask = 255;
 constexpr std::size_t kQuotedMaxChars = 40;
 
-// The first word of s, and s moves past it.
-std::string_view takeWord(std::string_view& s) {
-    s = trimmed(s);
-    std::size_t end = 0;
-    while (end < s.size() && !isBlank(s[end])) {
-        ++end;
-    }
-    const std::string_view word = s.substr(0, end);
-    s.remove_prefix(end);
-    s = trimmed(s);
-    return word;
-}
-
 // A whole word as a decimal integer, sign allowed; none when it is not one or does not fit.
 std::optional<std::int64_t> integerOf(std::string_view word) {
     std::int64_t value = 0;
