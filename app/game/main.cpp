@@ -17,6 +17,32 @@
 #include "replay/RecordingFiles.h"
 #include "ui/qt/MainWindow.h"
 
+namespace {
+
+// --watch plays a recorded game in the window, read before any display so that a bad file needs
+// none; otherwise every game is recorded. None, and one line said, when the file cannot be played.
+std::optional<briquo::TapeMode> tapeModeFor(const briquo::GameOptions& options) {
+    briquo::TapeMode tape;
+    if (const std::optional<QString>& file = options.watchFile) {
+        briquo::replay::RecordingLoad load =
+            briquo::replay::loadRecordingFile(file->toLocal8Bit().toStdString());
+        if (load.error) {
+            std::fprintf(stderr, "briquo: --watch %s\n", load.error->c_str());
+            return std::nullopt;
+        }
+        tape.watch = std::move(load.recording);
+    } else {
+        tape.recordInto = briquo::replay::recordingsFolder();
+        if (!tape.recordInto) {
+            std::fprintf(stderr,
+                         "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
+        }
+    }
+    return tape;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // Read before any application exists: --help and --version must answer with no display.
     const briquo::CommandLine commandLine =
@@ -30,23 +56,9 @@ int main(int argc, char** argv) {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(*commandLine.options.zoom));
     }
 
-    // --watch plays a recorded game in the window, read here so that a bad file needs no display;
-    // otherwise every game is recorded.
-    briquo::TapeMode tape;
-    if (const std::optional<QString>& file = commandLine.options.watchFile) {
-        briquo::replay::RecordingLoad load =
-            briquo::replay::loadRecordingFile(file->toLocal8Bit().toStdString());
-        if (load.error) {
-            std::fprintf(stderr, "briquo: --watch %s\n", load.error->c_str());
-            return briquo::kBadCommandLine;
-        }
-        tape.watch = std::move(load.recording);
-    } else {
-        tape.recordInto = briquo::replay::recordingsFolder();
-        if (!tape.recordInto) {
-            std::fprintf(stderr,
-                         "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
-        }
+    std::optional<briquo::TapeMode> tape = tapeModeFor(commandLine.options);
+    if (!tape) {
+        return briquo::kBadCommandLine;
     }
 
     // The help window docks beside the main window, which needs window positions: X11 (or
@@ -76,8 +88,8 @@ int main(int argc, char** argv) {
     briquo::SdlStick stick;
     briquo::LiveDevices devices(keys, stick);
     briquo::InputPoller poller(devices);
-    const bool watching = tape.watch.has_value();
-    briquo::MainWindow window(briquo::scoreFilePath(briquo::programDir()), poller, std::move(tape));
+    const bool watching = tape->watch.has_value();
+    briquo::MainWindow window(briquo::scoreFilePath(briquo::programDir()), poller, std::move(*tape));
     keys.watch(&window);
     window.setPauseButton([&stick] { return stick.startPressed(); });
     QObject::connect(&quitSignals, &briquo::QuitSignals::quitRequested, &window,
