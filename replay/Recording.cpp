@@ -80,7 +80,10 @@ std::string diffToken(std::int64_t diff) {
     if (diff >= 0 && diff < static_cast<std::int64_t>(kDiffLetters.size())) {
         return std::string(1, kDiffLetters[static_cast<std::size_t>(diff)]);
     }
-    return "[" + std::to_string(diff) + "]";
+    std::string token = "[";
+    token += std::to_string(diff);
+    token += ']';
+    return token;
 }
 
 // The clock differences as words: a difference, "d*n" for one n times over, "(def)*n" for a block
@@ -110,10 +113,12 @@ std::vector<std::string> clockWords(const std::vector<std::int64_t>& diffs) {
             word += diffToken(diffs[i + k]);
         }
         if (bestBlock > 1) {
-            word = "(" + word + ")";
+            word.insert(word.begin(), '(');
+            word += ')';
         }
         if (bestTimes > 1) {
-            word += "*" + std::to_string(bestTimes);
+            word += '*';
+            word += std::to_string(bestTimes);
         }
         words.push_back(std::move(word));
         i += bestBlock * bestTimes;

@@ -56,8 +56,9 @@ class Environment {
 // A display number no X server answers at.
 std::string unusedDisplay() {
     for (int n = 99; n < 200; ++n) {
-        if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
-            return ":" + std::to_string(n);
+        const std::string number = std::to_string(n);
+        if (!std::filesystem::exists(std::string("/tmp/.X11-unix/X").append(number))) {
+            return std::string(":").append(number);
         }
     }
     return ":199";
