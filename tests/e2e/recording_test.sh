@@ -82,18 +82,24 @@ shows_title() {
     [ "$(compare -metric AE "$work/frame-corner.png" "$work/title-corner.png" null: 2>&1 || true)" = 0 ]
 }
 
-# The newest screenshot of the game itself: the last one before the title came back.
-last_game_frame() {
-    local f seen_title=0
+# The newest screenshots of the game itself, newest first: up to $1 of those before the title
+# came back.
+last_game_frames() {
+    local f seen_title=0 found=0
     for f in $(ls -r "$frames"/*.xwd); do
         if shows_title "$f"; then
+            [ "$found" = 0 ] || return 0
             seen_title=1
         elif [ "$seen_title" = 1 ]; then
             echo "$f"
-            return 0
+            found=$((found + 1))
+            [ "$found" -lt "$1" ] || return 0
         fi
     done
-    return 1
+    [ "$found" -gt 0 ]
+}
+last_game_frame() {
+    last_game_frames 1
 }
 
 # The well of a screenshot as the replay tool prints it: 27 rows of 14 hex digits, each cell the
@@ -233,9 +239,21 @@ script_times=$({ "$replay_tool" --script "$recording" 2>/dev/null || true; } | a
 read -r first last <<<"$script_times"
 left=$(((last - first) / 1000 + 2 - ($(date +%s%N) - watch_start) / 1000000000))
 [ "$left" -le 0 ] || sleep "$left"
-watched_frame=$(last_game_frame) || fail "no screenshot of the watched game's end"
-well_of "$watched_frame" >"$work/watched-well.txt"
-diff "$work/checked-well.txt" "$work/watched-well.txt" >&2 || fail "the watched game ends in another well"
+# The last tick before the title is on the screen only briefly, and a screenshot may catch it in
+# the middle of a repaint: one of the last few must show the whole well.
+watched_frames=$(last_game_frames 5) || fail "no screenshot of the watched game's end"
+watched_same=0
+for watched_frame in $watched_frames; do
+    well_of "$watched_frame" >"$work/watched-well.txt"
+    if cmp -s "$work/checked-well.txt" "$work/watched-well.txt"; then
+        watched_same=1
+        break
+    fi
+done
+if [ "$watched_same" = 0 ]; then
+    diff "$work/checked-well.txt" "$work/watched-well.txt" >&2 || true
+    fail "the watched game ends in another well"
+fi
 [ -n "$(window_named BRIQUO)" ] || fail "the watch window's title says: $(xdotool getwindowname "$wid")"
 xdotool windowactivate --sync "$wid"
 xdotool key alt+F4
