@@ -98,9 +98,6 @@ last_game_frames() {
     done
     [ "$found" -gt 0 ]
 }
-last_game_frame() {
-    last_game_frames 1
-}
 
 # The well of a screenshot as the replay tool prints it: 27 rows of 14 hex digits, each cell the
 # code of the tile it shows exactly, "?" for a cell that shows none.
@@ -127,6 +124,26 @@ EOF
 # The well the replay tool prints for a recording: the 27 lines after the STATE line.
 checked_well() {
     sed -n '2,28p' "$1"
+}
+
+# Whether one of the screenshots $2... shows the well in file $1: every cell in view the same,
+# where the ranking dialog may hide at most a quarter of the well ("?" cells). The screenshot
+# compared last is left in $work/screen-well.txt.
+shows_well() {
+    local expected=$1 frame
+    shift
+    for frame in "$@"; do
+        well_of "$frame" >"$work/screen-well.txt"
+        python3 - "$expected" "$work/screen-well.txt" <<'EOF' && return 0
+import sys
+want, seen = (open(f).read().split() for f in sys.argv[1:3])
+cells = [(w, s) for a, b in zip(want, seen) for w, s in zip(a, b)]
+hidden = sum(s == "?" for _, s in cells)
+agree = len(want) == len(seen) == 27 and all(s in (w, "?") for w, s in cells)
+sys.exit(0 if agree and hidden * 4 <= len(cells) else 1)
+EOF
+    done
+    return 1
 }
 
 # ---- A session of games, until one enters the ranking.
@@ -173,8 +190,7 @@ done
 [ -n "$dialog" ] || fail "no game wiped a row in $game games"
 sleep 0.3
 stop_frames
-game_frame=$(last_game_frame) || fail "no screenshot of the game's end"
-well_of "$game_frame" >"$work/screen-well.txt"
+game_frames=$(last_game_frames 5) || fail "no screenshot of the game's end"
 
 # The name, typed and confirmed; the recording is written when the title ticks.
 before=$(recordings | wc -l)
@@ -204,8 +220,12 @@ status=0
 [ "$status" = 0 ] || fail "briquo-replay --check exited $status: $(cat "$work/check.err")"
 checked_well "$work/check.out" >"$work/checked-well.txt"
 grep -q '^STATE .* lines=[1-9]' "$work/check.out" || fail "the checked game wiped no row: $(head -n1 "$work/check.out")"
-diff "$work/screen-well.txt" "$work/checked-well.txt" >&2 ||
-    fail "the last screenshot's well ($game_frame) differs from the checked game's"
+# The game's last tick is on the screen only briefly, a screenshot may catch a repaint half done,
+# and the ranking dialog may cover part of the well: one of the last few must show it.
+if ! shows_well "$work/checked-well.txt" $game_frames; then
+    diff "$work/checked-well.txt" "$work/screen-well.txt" >&2 || true
+    fail "the last screenshots' well differs from the checked game's"
+fi
 
 # ---- Watching: the same game, the same well at its end, the score file as it was.
 cp "$work/scoredata" "$work/scoredata-before"
@@ -239,19 +259,10 @@ script_times=$({ "$replay_tool" --script "$recording" 2>/dev/null || true; } | a
 read -r first last <<<"$script_times"
 left=$(((last - first) / 1000 + 2 - ($(date +%s%N) - watch_start) / 1000000000))
 [ "$left" -le 0 ] || sleep "$left"
-# The last tick before the title is on the screen only briefly, and a screenshot may catch it in
-# the middle of a repaint: one of the last few must show the whole well.
+# As in the game, one of the last few screenshots must show the checked well.
 watched_frames=$(last_game_frames 5) || fail "no screenshot of the watched game's end"
-watched_same=0
-for watched_frame in $watched_frames; do
-    well_of "$watched_frame" >"$work/watched-well.txt"
-    if cmp -s "$work/checked-well.txt" "$work/watched-well.txt"; then
-        watched_same=1
-        break
-    fi
-done
-if [ "$watched_same" = 0 ]; then
-    diff "$work/checked-well.txt" "$work/watched-well.txt" >&2 || true
+if ! shows_well "$work/checked-well.txt" $watched_frames; then
+    diff "$work/checked-well.txt" "$work/screen-well.txt" >&2 || true
     fail "the watched game ends in another well"
 fi
 [ -n "$(window_named BRIQUO)" ] || fail "the watch window's title says: $(xdotool getwindowname "$wid")"
