@@ -16,12 +16,6 @@ namespace {
 
 using namespace input;
 
-struct Tick {
-    Phase phase;
-    std::int64_t ms;
-    bool operator==(const Tick&) const = default;
-};
-
 // A player who presses the start button on the title and then plays by the game's clock alone:
 // the same game time always brings the same keys.
 std::int16_t playerInput(Phase phase, std::int64_t gameMs) {

@@ -19,12 +19,6 @@ namespace {
 
 using namespace input;
 
-struct Tick {
-    Phase phase;
-    std::int64_t ms;
-    bool operator==(const Tick&) const = default;
-};
-
 // Deals nothing but the five-cell bar: each value is chosen for the draw it feeds, known from the
 // tick it is drawn in, the draws already taken in that tick and the level the deal reads.
 class BarDealer : public RandomSource {

@@ -74,6 +74,10 @@ std::string scoreBytes() {
 }
 const std::vector<std::int16_t> kScores = {100, 90, 80, 70, 60, 50, 40, 30, 20, 10, 0};
 
+// A folder that can be listed and read but not written.
+constexpr fs::perms kReadOnlyFolder =
+    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec;
+
 class ScoreFile : public ::testing::Test {
   protected:
     ScratchFolder folder;
@@ -265,9 +269,7 @@ TEST_P(ScoreFileSave, WithoutWritePermissionTheSaveFailsAndChangesNothing) {
         fs::perms filePerms;
     };
     const std::vector<Case> cases = {
-        {"read-only folder",
-         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec,
-         fs::perms::all},
+        {"read-only folder", kReadOnlyFolder, fs::perms::all},
         {"read-only file", fs::perms::all, fs::perms::owner_read | fs::perms::others_read},
     };
     RankingTable stored = kDefaults;
@@ -300,8 +302,7 @@ TEST_P(ScoreFileSave, WithoutWritePermissionTheSaveFailsAndChangesNothing) {
 TEST_P(ScoreFileSave, AMissingFileInAReadOnlyFolderGivesTheDefaults) {
     const fs::path sub = folder / "game";
     fs::create_directory(sub);
-    fs::permissions(
-        sub, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(sub, kReadOnlyFolder);
     test::WithoutRootRights rights;
     if (!rights.active()) {
         GTEST_SKIP() << "root cannot give up its rights here, so no permission can be denied";
@@ -453,8 +454,7 @@ TEST_F(ScoreFile, ALeftFileThatCannotBeRemovedStaysQuietly) {
     fs::create_directory(sub);
     writeBytes(sub / "scoredata", kDefaultFile);
     writeBytes(sub / ".scoredata.Ab3xYz", "left");
-    fs::permissions(
-        sub, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(sub, kReadOnlyFolder);
     test::WithoutRootRights rights;
     if (!rights.active()) {
         GTEST_SKIP() << "root cannot give up its rights here, so no permission can be denied";

@@ -17,6 +17,13 @@ RankingTable defaultRanking();
 // The enabled phases in tick order, joined by blanks ("net kaiten"); "" when none is on.
 std::string enabledPhases(const PhaseScheduler& scheduler);
 
+// One phase tick as a test records it: which phase, at what game time.
+struct Tick {
+    Phase phase;
+    std::int64_t ms;
+    bool operator==(const Tick&) const = default;
+};
+
 // One run of the program on a manual clock: the main window's core with a recording view, scripted
 // input and a name prompt that only counts. The wipe's pauses move the clock, as the blocked
 // thread lets real time pass.
