@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/GameRecorder.h"
 
+#include "replay/EscapedName.h"
 #include "replay/StateText.h"
 
 namespace briquo::replay {

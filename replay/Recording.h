@@ -59,10 +59,6 @@ struct Recording {
     bool operator==(const Recording&) const = default;
 };
 
-// Names are raw bytes: blanks, control bytes and the backslash are written as \xHH, so a name is
-// one word and the file stays text.
-std::string escapedName(std::string_view name);
-
 // The whole file. Small: the clock readings are written as differences, and runs that repeat are
 // written once with their count.
 std::string recordingText(const Recording& recording);
