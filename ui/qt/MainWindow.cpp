@@ -248,7 +248,7 @@ void MainWindow::nativeWindowDestroyed(QWidget* window) {
 }
 
 void MainWindow::wake() {
-    if (const replay::Playback* playback = tape_.playback()) {
+    if (const recording::Playback* playback = tape_.playback()) {
         // A paused watch waits as a paused game does: the clock it is paced by stands still.
         if (playback->finished() || pause_.paused()) {
             phaseTimer_.stop();
@@ -276,7 +276,7 @@ void MainWindow::runScheduler() {
 }
 
 void MainWindow::runPlayback() {
-    replay::Playback& playback = *tape_.playback();
+    recording::Playback& playback = *tape_.playback();
     while (!playback.finished() &&
            watchOriginMs_ + playback.nextMs() - playback.firstMs() <= clock_.nowMs()) {
         if (!playback.step(core_)) {
