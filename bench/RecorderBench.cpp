@@ -16,7 +16,7 @@
 #include "recording/RecordedClock.h"
 #include "recording/RecordedInput.h"
 #include "replay/Replay.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedInput.h"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -8,7 +8,7 @@
 #include "flow/Headless.h"
 #include "recording/GameRecorder.h"
 #include "replay/Replay.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedInput.h"
 #include "ui/qt/BoardWidget.h"
 #include "ui/qt/MainWindow.h"
 

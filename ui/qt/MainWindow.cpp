@@ -57,7 +57,7 @@ constexpr PanelPlace kPanels[] = {
     {Panel::score, "Frame2", "Score", twips(4920, 2400, 2175, 735), "score", 1935},
     {Panel::lines, "Frame3", "LINES", twips(4920, 3120, 2175, 735), "lines", 1935},
     {Panel::level, "Frame5", "LEVEL", twips(4920, 3840, 1455, 735), "level", 1215},
-    {Panel::llc, "Frame4", "L.", twips(6360, 3840, 735, 735), "llc", 495},
+    {Panel::linesLast, "Frame4", "L.", twips(6360, 3840, 735, 735), "llc", 495},
 };
 
 }  // namespace
