@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt/FullScreen.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -101,10 +102,6 @@ void FullScreenStage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), Qt::black);
     painter.drawImage(pictureInWidget().topLeft(), shown_);
-    // A control raised over the stage (the pause's black) would show at its own small place.
-    if (parentWidget()->children().constLast() != this) {
-        QMetaObject::invokeMethod(this, &QWidget::raise, Qt::QueuedConnection);
-    }
 }
 
 void FullScreenStage::mousePressEvent(QMouseEvent* event) {
@@ -138,6 +135,9 @@ void FullScreenStage::forward(QMouseEvent* event) {
 FullScreen::FullScreen(QWidget* mainWindow)
     : QObject(mainWindow), mainWindow_(mainWindow), stage_(new FullScreenStage(mainWindow)) {
     mainWindow->installEventFilter(this);
+    for (QWidget* control : mainWindow->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        control->installEventFilter(this);
+    }
     answerLimit_.setSingleShot(true);
     answerLimit_.setInterval(kAnswerLimitMs);
     connect(&answerLimit_, &QTimer::timeout, this, &FullScreen::refused);
@@ -194,9 +194,20 @@ void FullScreen::backToWindow() {
 
 bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched != mainWindow_) {
+        // A control raised over the stage (the pause's black) would show at its own small place,
+        // and hide the picture's change beneath it.
+        if (event->type() == QEvent::ZOrderChange && watched != stage_ && stage_->isVisible()) {
+            stage_->raise();
+            stage_->update();
+        }
         return false;
     }
     switch (event->type()) {
+        case QEvent::ChildAdded:
+            if (auto* control = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) {
+                control->installEventFilter(this);
+            }
+            break;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_F11) {
