@@ -46,9 +46,13 @@ start_game() {
     [ -n "$wid" ] || fail "no window named BRIQUO"
 }
 
+# The next game's window must not be taken for this one's, which the X server destroys a moment
+# after the program ends.
 stop_game() {
     kill "$pid"
     wait "$pid" 2>/dev/null || true
+    window_gone() { ! xwininfo -id "$wid" >/dev/null 2>&1; }
+    wait_for 300 window_gone || fail "the window $wid is still there thirty seconds after its program ended"
 }
 
 # The window manager frames and places a window a moment after it is mapped: the frame is taken
