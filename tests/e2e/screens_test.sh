@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every screen: the zoom that fits, full screen and the options file, in a real X window (Xvfb
 # with openbox, driven by xdotool):
-#   screens_test.sh <built briquo> <assets folder> small|large|fullscreen|f11|refused
+#   screens_test.sh <built briquo> <assets folder> small|large|fullscreen|dialog|f11|refused
 # small (1024x768): --zoom 2 and --zoom 3 open at zoom 1 with one line saying so, every frame on
 # the screen with its title bar; --zoom fit is zoom 1 and says nothing.
 # large (1920x1080): --zoom 2 as asked, --zoom 3 at 2 with its line, --zoom fit at 2; the window
 # and its help card on the screen; the options file's zoom, and the command line over it.
 # fullscreen (1920x1080): --fullscreen covers the screen, the game at zoom 2 in the middle, each
 # tile pixel a 2 x 2 block; HELPON puts the help card on the screen beside it, HELPOFF takes it.
+# dialog (1920x1080): on a full screen the name dialog opens in the middle, over the game.
 # f11: F11 makes a moved window full screen and gives it back its size and place.
 # refused: with no window manager, --fullscreen says in one line that it stays a window.
 set -euo pipefail
@@ -182,6 +183,23 @@ scenario_fullscreen() {
     help_gone() { ! xdotool search --onlyvisible --name '^HELP$' >/dev/null; }
     wait_for 100 help_gone || fail "HELPOFF left the help card open"
     [ -z "$(grep -v '^QStandardPaths' "$folder/stderr" || true)" ] || fail "it said $(cat "$folder/stderr")"
+}
+
+scenario_dialog() {
+    # The name dialog opens at once: the stored scores are below the start-up's 0.
+    printf '\xff\xff\xfe\xff\xfd\xff\xfc\xff\xfb\xff' >"$folder/scoredata"
+    start_game --fullscreen
+    wait_for 300 covers_screen || fail "the window is at $(client_of "$wid"), not over the screen $(screen_size)"
+    local dialog frame left top width height
+    dialog=$(wait_for_window " 1th RANK IN !!") || fail "no name dialog"
+    frame=$(settled_frame "$dialog")
+    read -r left top width height <<<"$frame"
+    local dx=$((2 * left + width - 1920)) dy=$((2 * top + height - 1080))
+    ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1)) || fail "the name dialog's frame $frame is not in the middle"
+    import -window root "$shots/fullscreen-dialog.png"
+    # Over the game: its box, white, is in the screenshot.
+    [ "$(pixel_at "$shots/fullscreen-dialog.png" $((left + width / 2)) $((top + height / 2)))" = "255,255,255" ] ||
+        fail "the name dialog's box is not seen in the middle of the screen"
 }
 
 scenario_f11() {
