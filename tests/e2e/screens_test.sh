@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every screen: the zoom that fits, full screen and the options file, in a real X window (Xvfb
 # with openbox, driven by xdotool):
-#   screens_test.sh <built briquo> <assets folder> small|large|fullscreen|dialog|f11|refused
+#   screens_test.sh <built briquo> <assets folder> small|large|narrow|fullscreen|dialog|f11|refused
 # small (1024x768): --zoom 2 and --zoom 3 open at zoom 1 with one line saying so, every frame on
 # the screen with its title bar; --zoom fit is zoom 1 and says nothing.
 # large (1920x1080): --zoom 2 as asked, --zoom 3 at 2 with its line, --zoom fit at 2; the window
 # and its help card on the screen; the options file's zoom, and the command line over it.
+# narrow (1400x1000): zoom 2 fits with the card beside it only left of the centre: the window
+# moves left as far as the card needs, and the card opens on the screen.
 # fullscreen (1920x1080): --fullscreen covers the screen, the game at zoom 2 in the middle, each
 # tile pixel a 2 x 2 block; HELPON puts the help card on the screen beside it, HELPOFF takes it.
 # dialog (1920x1080): on a full screen the name dialog opens in the middle, over the game.
@@ -27,6 +29,7 @@ on_failure() {
 
 case $scenario in
     small | refused) export X_SESSION_SCREEN=1024x768x24 ;;
+    narrow) export X_SESSION_SCREEN=1400x1000x24 ;;
     *) export X_SESSION_SCREEN=1920x1080x24 ;;
 esac
 [ "$scenario" = refused ] && export X_SESSION_WM=none
@@ -139,6 +142,11 @@ scenario_large() {
     expect_zoom 2 ""
     stop_game
     expect_zoom 1 "" --zoom 1
+}
+
+scenario_narrow() {
+    expect_zoom 2 "" --zoom 2
+    help_card_on_screen 2
 }
 
 # The wall tile of column 17, row 0 at (left, top) of a screenshot is the tile picture with each
