@@ -29,7 +29,8 @@ class HelpWindow : public QWidget {
     // the main window near the right edge the card goes partly or wholly off it.
     void hlp_Timer();
 
-    const QTimer& hlp() const { return hlp_; }
+    // The docking timer, "hlp" by its object name.
+    const QTimer& dockTimer() const { return dockTimer_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -37,7 +38,7 @@ class HelpWindow : public QWidget {
 
   private:
     QPointer<QWidget> mainWindow_;
-    QTimer hlp_;
+    QTimer dockTimer_{this};  // from the first show until the card closes
     bool loaded_ = false;
     bool closing_ = false;  // asked by the main window; any other close is refused
 };
