@@ -25,7 +25,7 @@
         <source>回転&#x3000;ＯＲ&#x3000;スタート</source>
         <comment>Label2</comment>
         <extracomment>What Up does; one line of 145 px in 12 pt bold</extracomment>
-        <translation>Turn</translation>
+        <translation>Turn the piece</translation>
     </message>
     <message>
         <source>左</source>

@@ -34,7 +34,7 @@ const English kEnglish[] = {
     {"Label8", "Wipe 3 or more at once: LEVEL UP"},
     {"Label9", "Wipes its rows, full or not"},
     {"Label1", "Arrow keys"},
-    {"Label2", "Turn"},
+    {"Label2", "Turn the piece"},
     {"Label3", "L"},
     {"Label4", "Fall"},
     {"Label5", "R"},

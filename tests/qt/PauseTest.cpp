@@ -99,6 +99,12 @@ TEST_F(PauseTest, PauseHidesTheWellAndThePreviewStopsTheGameAndResumeBringsThemB
     EXPECT_EQ(window->findChild<QLabel*>("pauseText")->text(), "PAUSE");
     EXPECT_EQ(panelsBesideThePreview(paused, preview()), panelsBesideThePreview(playing, preview()))
         << "the scores, the ranking and the NEXT frame stay in view";
+    for (const char* label : {"hel", "heloff"}) {
+        const QWidget* shown = window->findChild<QWidget*>(label);
+        const QWidget* hit = window->childAt(shown->geometry().center());
+        EXPECT_EQ(hit, shown) << label << " is covered by "
+                              << (hit ? hit->objectName().toStdString() : "nothing");
+    }
 
     const int ticksPaused = ticks;
     QTest::qWait(600);
