@@ -2,6 +2,7 @@
 #include "app/replay/CommandLine.h"
 
 #include "replay/Script.h"
+#include "text/Quoting.h"
 
 namespace briquo::replay {
 
