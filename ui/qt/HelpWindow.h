@@ -8,9 +8,10 @@
 
 namespace briquo {
 
-// The help card beside the main window: the orb and the sword, the keys, in Japanese. It takes no
-// input at all, and every 33 ms it puts itself back against the main window's right edge, so it
-// follows when the player drags the main window.
+// The help card beside the main window: the orb and the sword, the keys, in Japanese unless
+// loadHelpLanguage installed another language. It takes no input at all, and every 33 ms it puts
+// itself back against the main window's right edge, so it follows when the player drags the main
+// window.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
