@@ -94,16 +94,28 @@ std::vector<GameOption> gameOptions() {
     };
 }
 
+// The keys in English, for a player who cannot read the help card.
+constexpr char kKeysText[] =
+    "\n"
+    "Keys:\n"
+    "  Space or Z   start a game on the title; in a game, turn the piece\n"
+    "  Up           turn the piece\n"
+    "  Left, Right  shift the piece one column a step while held\n"
+    "  Down         let the piece fall one row a step while held\n"
+    "  P or Pause   pause the game and resume it\n"
+    "  F11          play on the whole screen, and back in the window\n";
+
 // Qt prints "Usage: <executable_name>" without a QCoreApplication, which the game does not make
 // this early: the usage line is the game's own.
 QString helpText(const QCommandLineParser& parser) {
     QString text = parser.helpText();
     text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: briquo [options]"));
+    text += QString::fromLatin1(kKeysText);
     text += QStringLiteral(
         "\nThe options file, $XDG_CONFIG_HOME/briquo/briquo.conf (else ~/.config/briquo/briquo.conf),\n"
         "holds lines such as \"zoom=2\", \"fullscreen=yes\" and \"language=en\"; options given here win\n"
         "over it. Only --save-options writes it.\n"
-        "\nThe keys, the joystick and where the ranking is kept: man 6 briquo\n");
+        "\nMore on the keys, the joystick and where the ranking is kept: man 6 briquo\n");
     return text;
 }
 

@@ -7,7 +7,6 @@
 
 #include "app/game/CommandLine.h"
 #include "app/game/DisplayCheck.h"
-#include "app/game/HelpLanguage.h"
 #include "app/game/LiveDevices.h"
 #include "app/game/OptionsFile.h"
 #include "app/game/QuitSignals.h"
@@ -21,6 +20,7 @@
 #include "recording/RecordingFiles.h"
 #include "ui/qt/CentreOnScreen.h"
 #include "ui/qt/FullScreen.h"
+#include "ui/qt/HelpLanguage.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/MainWindow.h"
 
@@ -129,7 +129,14 @@ int main(int argc, char** argv) {
     // comes while the window is being built is taken once the event loop runs.
     briquo::QuitSignals quitSignals;
     QApplication::setApplicationName("briquo");
-    briquo::loadHelpLanguage(app, options.language.value_or(QString()));
+    // The help card speaks the language asked for; asked for none, the game's own Japanese,
+    // whatever the desktop's locale.
+    const QString helpLanguage = options.language.value_or(QStringLiteral("ja"));
+    if (!briquo::loadHelpLanguage(app, helpLanguage)) {
+        std::fprintf(stderr,
+                     "briquo: the help card has no \"%s\" texts in this build: it stays in Japanese\n",
+                     qPrintable(helpLanguage));
+    }
 
     // The devices, the poller that reads them, then the window that polls it: each outlives
     // what is built after it.

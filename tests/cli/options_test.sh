@@ -54,6 +54,9 @@ check "--fullscreen --windowed" 2 ""           "briquo: --fullscreen and --windo
 no_display="briquo: cannot open a display: DISPLAY is not set[^${nl}]*"
 check "--zoom 2 --language en" 1 ""           "$no_display"
 check "--zoom=fit --language=en --fullscreen" 1 "" "$no_display"
+check "--language"     2       ""              "briquo: Missing value after '--language'\.$hint"
+# A player who cannot read the help card finds the keys in English here.
+check "--help"         0       ".*${nl}Keys:${nl}  Space or Z +[^${nl}]*turn the piece${nl}  Up +turn the piece${nl}.*${nl}  P or Pause +pause the game and resume it${nl}.*" ""
 check "--watch"        2       ""              "briquo: Missing value after '--watch'\.$hint"
 check "--watch $scratch/none.briquo-game" 2 "" "briquo: --watch $scratch/none\.briquo-game: [^${nl}]+"
 printf 'briquo-game 9\n' >"$scratch/later.briquo-game"
