@@ -44,9 +44,10 @@ summary() {
     printf '%6d s  all\n' "$SECONDS"
 }
 
-# The three builds after the plain one: configured and built one after another, each into its own
-# folder with its log (DIR/build.log) and its exit status (DIR/build.status), in a session of their
-# own so that an early end of this script stops them too.
+# The work after the plain build that needs no display of its own: the three other builds, then the
+# longest install check (a whole build of the game alone). It runs one after another in the
+# background, each piece leaving its output in PREFIX.log and "STATUS SECONDS" in PREFIX.status, in a
+# process group of its own so that an early end of this script stops it too.
 configure_release=(cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRIQUO_GUI=ON -DBRIQUO_SANITIZE=OFF
     -DBRIQUO_WERROR=ON -DBUILD_TESTING=ON "${launcher[@]}")
 configure_fuzz=(env CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_FUZZ=ON
@@ -56,58 +57,64 @@ configure_fuzz=(env CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_
 configure_asan=(cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIQUO_SANITIZE=ON -DBRIQUO_GUI=ON
     -DBRIQUO_WERROR=ON -DBRIQUO_TOOLS=OFF "${launcher[@]}")
 fuzz_targets=(score_file_fuzz)
+game_alone=(ctest --test-dir build-release --output-on-failure -R '^install\.game_alone$')
 
-# background_build DIR CONFIGURE... -- BUILD_ARGS...: configures and builds, leaving the build's
-# output in DIR/build.log and "STATUS SECONDS" in DIR/build.status.
-background_build() {
-    local dir=$1 began=$SECONDS status=0
+# logged PREFIX COMMAND...: runs the command with its output in PREFIX.log, then writes PREFIX.status.
+logged() {
+    local prefix=$1 began=$SECONDS status=0
     shift
-    local configure=()
+    mkdir -p "$(dirname "$prefix")"
+    "$@" >"$prefix.log" 2>&1 || status=$?
+    echo "$status $((SECONDS - began))" >"$prefix.status"
+}
+# configure_and_build DIR CONFIGURE... -- BUILD_ARGS...
+configure_and_build() {
+    local dir=$1 configure=()
+    shift
     while [ "$1" != -- ]; do
         configure+=("$1")
         shift
     done
     shift
-    mkdir -p "$dir"
-    rm -f "$dir/build.status"
-    { "${configure[@]}" >/dev/null && cmake --build "$dir" -j "$jobs" "$@"; } >"$dir/build.log" 2>&1 || status=$?
-    echo "$status $((SECONDS - began))" >"$dir/build.status"
+    "${configure[@]}" >/dev/null && cmake --build "$dir" -j "$jobs" "$@"
 }
-background_builds() {
-    background_build build-release "${configure_release[@]}" --
-    background_build build-fuzz "${configure_fuzz[@]}" -- --target "${fuzz_targets[@]}"
-    background_build build-asan "${configure_asan[@]}" --
+background_work() {
+    logged build-release/build configure_and_build build-release "${configure_release[@]}" --
+    logged build-fuzz/build configure_and_build build-fuzz "${configure_fuzz[@]}" -- --target "${fuzz_targets[@]}"
+    logged build-asan/build configure_and_build build-asan "${configure_asan[@]}" --
+    [ "$(cut -d' ' -f1 build-release/build.status)" != 0 ] || logged build-release/game-alone "${game_alone[@]}"
 }
-for dir in build-release build-fuzz build-asan; do
-    rm -f "$dir/build.status"
-done
+rm -f build-release/build.status build-fuzz/build.status build-asan/build.status build-release/game-alone.status
 
-# wait_build DIR: waits for a background build, shows its log, and stops here if it failed.
-wait_build() {
-    local dir=$1 status took
-    step "waiting for the background build of $dir/"
-    while [ ! -s "$dir/build.status" ]; do
-        kill -0 "$builds_pid" 2>/dev/null || { echo "FAIL: the background builds ended before $dir/" >&2; exit 1; }
+# wait_for PREFIX WHAT: waits for a piece of the background work, shows its output, and stops here
+# if it failed.
+wait_for() {
+    local prefix=$1 what=$2 status took
+    step "waiting for $what (in the background)"
+    while [ ! -s "$prefix.status" ]; do
+        kill -0 "$background_pid" 2>/dev/null || { echo "FAIL: the background work ended before $what" >&2; exit 1; }
         sleep 1
     done
-    read -r status took <"$dir/build.status"
-    cat "$dir/build.log"
+    read -r status took <"$prefix.status"
+    cat "$prefix.log"
     step_done
-    step_times+=("$(printf '%6d s  %s' "$took" "(build of $dir/, in the background)")")
-    [ "$status" -eq 0 ] || { echo "FAIL: the build of $dir/ failed (its log is above)" >&2; exit 1; }
+    step_times+=("$(printf '%6d s  %s' "$took" "($what, in the background)")")
+    [ "$status" -eq 0 ] || { echo "FAIL: $what failed (its output is above)" >&2; exit 1; }
 }
 
-builds_pid=
-stop_builds() {
-    [ -z "$builds_pid" ] || kill -TERM -- "-$builds_pid" 2>/dev/null || true
+background_pid=
+stop_background() {
+    [ -z "$background_pid" ] || kill -TERM -- "-$background_pid" 2>/dev/null || true
     summary
 }
-trap stop_builds EXIT
+trap stop_background EXIT
 # From the start: the plain build takes both processors, and the background gets the moments it
-# leaves idle (linking, the code generators). setsid makes the builds a process group of their own.
-setsid nice -n 19 bash -c "set -u; $(declare -p jobs configure_release configure_fuzz configure_asan fuzz_targets)
-    $(declare -f background_build background_builds); background_builds" </dev/null &
-builds_pid=$!
+# leaves idle (linking, the code generators). A session of its own is a scheduling group of its own
+# where the kernel groups by session (autogroup), so the group's weight is lowered too: else the
+# group would get half the processors whatever its nice value.
+setsid nice -n 19 bash -c "set -u; { echo 19 >/proc/self/autogroup; } 2>/dev/null || true; $(declare -p jobs configure_release configure_fuzz configure_asan fuzz_targets \
+    game_alone); $(declare -f logged configure_and_build background_work); background_work" </dev/null &
+background_pid=$!
 
 # BUILD_TESTING is named because ./play.sh turns it off in the same folder.
 step "plain build (build/)"
@@ -124,12 +131,13 @@ step_done
 # too: GCC warns differently at -O3, and a packager who runs the tests compiles them with the same
 # flags. The install checks run here rather than in build/: the .deb, lintian, apt and the game
 # built without the test libraries.
-wait_build build-release
+wait_for build-release/build "the release build (build-release/)"
+# The game built alone, without the test libraries, is the background's last piece (below).
 step "release checks (build-release/): the package's install checks"
-ctest --test-dir build-release --output-on-failure -L install
+ctest --test-dir build-release --output-on-failure -L install -E '^install\.game_alone$'
 step_done
 
-wait_build build-fuzz
+wait_for build-fuzz/build "the fuzz build (build-fuzz/)"
 step "fuzz run of the score file loader (build-fuzz/)"
 # libFuzzer adds what it finds to its first corpus folder: give it a copy, so the repository's stays as it is.
 rm -rf build-fuzz/corpus-run && cp -r fuzz/corpus build-fuzz/corpus-run
@@ -137,9 +145,11 @@ build-fuzz/fuzz/score_file_fuzz -max_total_time=60 -timeout=10 -print_final_stat
     -artifact_prefix=build-fuzz/ build-fuzz/corpus-run
 step_done
 
-wait_build build-asan
+wait_for build-asan/build "the sanitizer build (build-asan/)"
 step "sanitizer tests (build-asan/): every test again under ASan and UBSan, but the package install"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "$serial_labels"
 ctest --test-dir build-asan --output-on-failure -L "e2e|x11"
 step_done
+
+wait_for build-release/game-alone "the game built alone, the last install check"
