@@ -70,8 +70,9 @@ FolderFacts lookUpFolder(const fs::path& folder) {
 }
 
 bool isSystemFolder(const fs::path& folder) {
-    static constexpr std::array<std::string_view, 12> kSystemFolders = {
-        "usr", "opt", "bin", "sbin", "lib", "lib32", "lib64", "libx32", "etc", "var", "snap", "app"};
+    // Where packages put programs; /var and /tmp hold data and scratch folders, a build among them.
+    static constexpr std::array<std::string_view, 10> kSystemFolders = {
+        "usr", "opt", "bin", "sbin", "lib", "lib32", "lib64", "libx32", "snap", "app"};
     const fs::path normal = folder.lexically_normal();
     if (!normal.is_absolute()) {
         return false;

@@ -26,8 +26,8 @@ FolderFacts lookUpFolder(const std::filesystem::path& folder);
 // Tries it: creates a file in folder and removes it again.
 bool folderIsWritable(const std::filesystem::path& folder);
 
-// The system's own folders, where packages put programs: /usr, /opt, /bin, /sbin, /lib*, /etc,
-// /var, /snap and /app, and everything below them.
+// The system's own folders, where packages put programs: /usr, /opt, /bin, /sbin, /lib*, /snap
+// and /app, and everything below them.
 bool isSystemFolder(const std::filesystem::path& folder);
 
 // Whether the score file lives beside the program: only in a copy that is the player's own, such as

@@ -50,6 +50,7 @@ TEST(ScoreFilePlace, BesideTheProgramOnlyInThePlayersOwnCopy) {
         {"a build folder of the player's", "/home/p/briquo/build", own, xdg, "/home/p/briquo/build/scoredata",
          false},
         {"root's own build folder", "/root/src/build", own, xdg, "/root/src/build/scoredata", false},
+        {"a copy in a scratch folder under /var/tmp", "/var/tmp/x", own, xdg, "/var/tmp/x/scoredata", false},
         {"a folder whose name only starts like a system one", "/usrx/games", own, xdg,
          "/usrx/games/scoredata", false},
         {"a copy of the player's that they made read-only", "/home/p/games", ownReadOnly, xdg,
