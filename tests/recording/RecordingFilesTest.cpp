@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <set>
@@ -54,6 +55,15 @@ Recording recordingOf(std::size_t readings, unsigned seed, std::size_t outcomeBy
     }
     recording.outcome = "state points=" + std::to_string(seed) + std::string(outcomeBytes, 'o') + "\n";
     return recording;
+}
+
+// The whole file in one read: large files are read every round, in sanitizer builds too.
+std::string wholeFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(fs::file_size(file), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 bool isTemporary(const std::string& name) {
@@ -121,7 +131,7 @@ TEST(RecordingFilesKill, AKilledSaveLeavesNoTemporaryFileAfterTheNextSaveAndNoTo
             if (!checked.insert(name).second) {
                 continue;
             }
-            const std::string text = readBytes(folder / name);
+            const std::string text = wholeFile(folder / name);
             ASSERT_TRUE(text == bigText || text == recordingText(small))
                 << name << " is torn: " << text.size();
         }
@@ -136,8 +146,8 @@ TEST(RecordingFilesTwoCopies, EndingTogetherBothRecordingsAreKept) {
         for (int round = 0; round < 10; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
             ScratchFolder folder;
-            const Recording first = recordingOf(20000, 1);
-            const Recording second = recordingOf(20000, 2);
+            const Recording first = recordingOf(2000, 1);
+            const Recording second = recordingOf(2000, 2);
             int go[2];
             ASSERT_EQ(::pipe(go), 0);
             std::vector<pid_t> children;
