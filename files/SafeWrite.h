@@ -59,7 +59,8 @@ bool isTemporaryName(std::string_view name, std::string_view tempPrefix);
 
 // A killed writer leaves its temporary file, and no later save would ever reuse the name: each one
 // in folder is removed, as long as it is a plain file. Nothing else is touched; a file that cannot be
-// removed is tried again next time.
+// removed is tried again next time. Call it under the folder's FolderLock, which every save into a
+// shared folder holds too, so that no live save's file is taken for a stale one.
 void removeStaleTemporaries(const std::filesystem::path& folder, std::string_view tempPrefix);
 
 // Writes all of data to fd, going on after interruptions; false with errno set on a failure.

@@ -2,7 +2,6 @@
 #include "ranking/ScoreFile.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "files/FolderLock.h"
 #include "files/SafeWrite.h"
 #include "files/UniqueFd.h"
 
@@ -144,25 +144,6 @@ LoadedTables& loadedTables() {
     return tables;
 }
 
-// Holds an exclusive advisory lock on the score file's folder while it lives, so that two copies'
-// saves run one after the other. The folder, not the file: every save puts a new file in the old
-// one's place, so a lock on the file would be held on one that is no longer there, and a lock file
-// of its own would stay in the folder for good. Where the folder cannot be locked (it cannot be
-// opened, or the file system has no locks), the save goes on unlocked, as it always did.
-class FolderLock {
-  public:
-    explicit FolderLock(const fs::path& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_) {
-            while (::flock(fd_.get(), LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-
-  private:
-    UniqueFd fd_;  // closing it lets the lock go
-};
-
 struct Entry {
     std::int16_t score;
     std::string name;
@@ -229,7 +210,11 @@ RankingTable loadRanking(const fs::path& file) {
     if (file.empty()) {
         return rankingFromBytes({});
     }
-    removeStaleTemporaries(folderOf(followLink(file)), tempPrefix(followLink(file)));
+    {
+        const fs::path target = followLink(file);
+        const FolderLock lock(folderOf(target));
+        removeStaleTemporaries(folderOf(target), tempPrefix(target));
+    }
     // Read-only with O_CREAT: a missing file is created empty, an existing one is never shortened,
     // and a file the player may read but not write still gives its ranking. O_NONBLOCK keeps a pipe
     // in the file's place from holding up the start.

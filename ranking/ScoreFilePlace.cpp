@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "files/FileBytes.h"
+#include "files/FolderLock.h"
 #include "files/SafeWrite.h"
 
 namespace briquo {
@@ -44,6 +45,7 @@ void carryOver(const fs::path& from, const fs::path& to) {
     request.head = old.bytes;
     request.existing = ExistingFile::kept;
     request.what = "score file";
+    const FolderLock lock(request.folder);
     writeFileSafely(request);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/FileBytes.h"
+#include "files/FolderLock.h"
 
 namespace briquo::recording {
 
@@ -85,6 +86,8 @@ RecordingSave saveRecording(const fs::path& folder, const Recording& recording, 
     if (!makePrivateFolders(folder)) {
         return {std::nullopt, "cannot make the folder " + folder.string()};
     }
+    // Another copy of the game may save into the same folder at the same moment.
+    const FolderLock lock(folder);
     removeStaleTemporaries(folder, kRecordingTempPrefix);
     const std::string name = recordingFileName(local, points, recording.finished);
     const std::string text = recordingText(recording);

@@ -143,8 +143,9 @@ TEST(RecordingFilesKill, AKilledSaveLeavesNoTemporaryFileAfterTheNextSaveAndNoTo
 // each keeps its recording, under its own name, in both ways of making the file.
 TEST(RecordingFilesTwoCopies, EndingTogetherBothRecordingsAreKept) {
     for (const TempFileKind kind : {TempFileKind::unnamed, TempFileKind::named}) {
-        for (int round = 0; round < 10; ++round) {
-            SCOPED_TRACE("round " + std::to_string(round));
+        for (int round = 0; round < 20; ++round) {
+            SCOPED_TRACE(std::string(kind == TempFileKind::unnamed ? "unnamed" : "named") + " round " +
+                         std::to_string(round));
             ScratchFolder folder;
             const Recording first = recordingOf(2000, 1);
             const Recording second = recordingOf(2000, 2);
