@@ -402,7 +402,7 @@ TEST(RecordingFolder, KeepsTheNewestAndTheBest) {
     EXPECT_EQ(test::readBytes(*saved.file), recordingText(run.games.at(0)));
     const RecordingSave again = saveRecording(folder / "new", run.games.at(0), when, 20);
     ASSERT_TRUE(again.file);
-    EXPECT_EQ(again.file->filename(), "20261220-093012-20-2.briquo-game");
+    EXPECT_EQ(again.file->filename(), "20261220-093012-20_02.briquo-game");
     EXPECT_EQ(test::entriesOf(folder / "new").size(), 2u);  // no temporary file is left
 
     const RecordingSave refused = saveRecording("/proc/briquo-replays", run.games.at(0), when, 20);
