@@ -140,7 +140,7 @@ TEST_P(RecordedGames, ReadBackAndPlayBackEqual) {
     EXPECT_EQ(parsed.recording, game);
 
     const PlaybackResult played = playRecording(parsed.recording);
-    EXPECT_EQ(played.difference, std::nullopt);
+    EXPECT_EQ(played.departure, std::nullopt);
     EXPECT_EQ(played.outcome, game.outcome);
     EXPECT_EQ(played.outcome.substr(0, 5), "STATE");
 }
@@ -175,7 +175,7 @@ TEST(RecordedGamesCover, TheWipeTheLateTicksThePendingTurnAndTheName) {
     ASSERT_EQ(wipe.games.size(), 1u);
     EXPECT_NE(wipe.games[0].outcome.find(" lines=1 "), std::string::npos);
     // After the wipe's pauses the ticks are read off the 45 ms grid of the game's start.
-    const std::vector<std::int64_t>& readings = wipe.games[0].readings;
+    const std::vector<std::int64_t> readings = wipe.games[0].readings.expanded();
     EXPECT_TRUE(std::any_of(readings.begin(), readings.end(),
                             [&](std::int64_t ms) { return (ms - readings.front()) % 45 != 0; }));
 
@@ -204,8 +204,8 @@ TEST(RecordedGamesDiffer, WhenOneMaskOrTheNameIsChanged) {
     Recording otherName = named.games[0];
     otherName.names[0].typed = "Bob";
     const PlaybackResult byName = playRecording(otherName);
-    ASSERT_TRUE(byName.difference);
-    EXPECT_NE(byName.difference->find("RANK"), std::string::npos) << *byName.difference;
+    ASSERT_TRUE(byName.departure);
+    EXPECT_NE(byName.departure->what.find("RANK"), std::string::npos) << byName.departure->what;
 
     Recording otherMask = named.games[0];
     ASSERT_GT(otherMask.masks.size(), 6u);
@@ -240,7 +240,7 @@ TEST(UnfinishedGames, AreKeptAndPlayBackToWhereTheyWereLeft) {
                   .substr(0, left->outcome.find('\n')));
     const RecordingParse parsed = parseRecording(recordingText(*left));
     ASSERT_FALSE(parsed.error);
-    EXPECT_EQ(playRecording(parsed.recording).difference, std::nullopt);
+    EXPECT_EQ(playRecording(parsed.recording).departure, std::nullopt);
     EXPECT_FALSE(run.recorder.close());
 }
 
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"a clock reading that goes back",
                    [] {
                        Recording r;
-                       r.readings = {1000, 1045, 1040};
+                       r.readings = ClockReadings::of(std::vector<std::int64_t>{1000, 1045, 1040});
                        return recordingText(r);
                    },
                    "line 16: clock: a reading goes back by 5 ms"},
