@@ -58,8 +58,7 @@ class ClockReadings {
 // Walks the readings in order. It points into readings, which must outlive it unchanged.
 class ClockReadings::Cursor {
   public:
-    explicit Cursor(const ClockReadings& readings)
-        : readings_(&readings), next_(readings.front()) {}
+    explicit Cursor(const ClockReadings& readings) : readings_(&readings), next_(readings.front()) {}
 
     bool done() const { return taken_ >= readings_->count_; }
     std::int64_t taken() const { return taken_; }
@@ -86,10 +85,10 @@ class ClockReadings::Cursor {
   private:
     const ClockReadings* readings_;
     std::int64_t taken_ = 0;
-    std::int64_t next_ = 0;     // the reading number taken_
-    std::size_t run_ = 0;       // where the difference after it stands: the run,
-    std::size_t inBlock_ = 0;   // the place in its block,
-    std::int64_t round_ = 0;    // and how many of the run's repeats are behind
+    std::int64_t next_ = 0;    // the reading number taken_
+    std::size_t run_ = 0;      // where the difference after it stands: the run,
+    std::size_t inBlock_ = 0;  // the place in its block,
+    std::int64_t round_ = 0;   // and how many of the run's repeats are behind
 };
 
 }  // namespace briquo::recording

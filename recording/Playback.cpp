@@ -49,6 +49,11 @@ std::string stateBlock(std::string_view outcome) {
     return std::string(outcome.substr(0, rank));
 }
 
+// "1 time", "2 times".
+std::string timesText(std::int64_t n) {
+    return std::to_string(n) + (n == 1 ? " time" : " times");
+}
+
 }  // namespace
 
 std::string departureText(const Departure& departure) {
@@ -110,8 +115,12 @@ bool Playback::step(GameCore& core) {
     if (clock_.done() || !core.nextDueMs()) {
         return false;
     }
+    const std::int64_t ticksBefore = ticks_;
     core.runDue();
     watchOverruns();
+    if (ticks_ == ticksBefore && !idleAt_) {
+        idleAt_ = now();
+    }
     return true;
 }
 
@@ -148,11 +157,12 @@ std::optional<Departure> Playback::departure(const GameCore& core) const {
     }
     if (clockOverrunAt_) {
         note(*clockOverrunAt_,
-             "the game read the clock " + std::to_string(clock_.overrun()) + " times more than recorded");
+             "the game read the clock " + timesText(clock_.overrun()) + " more than recorded");
     }
     if (input_.polls() != recording_.polls) {
-        note(pollOverrunAt_ ? *pollOverrunAt_ : end, "the game polled the input " + std::to_string(input_.polls()) +
-                                                         " times, recorded " + std::to_string(recording_.polls));
+        note(pollOverrunAt_ ? *pollOverrunAt_ : end, "the game polled the input " +
+                                                         timesText(input_.polls()) + ", recorded " +
+                                                         std::to_string(recording_.polls));
     }
     if (nextName_ != recording_.names.size()) {
         note(end, "the ranking dialog took " + std::to_string(nextName_) + " of " +
@@ -181,8 +191,8 @@ std::optional<Departure> Playback::departure(const GameCore& core) const {
                 note(at, "well row " + std::to_string(i - 1) + ": played " + std::string(a) + ", recorded " +
                              std::string(b));
             } else {
-                note(at, "outcome line " + std::to_string(i + 1) + ": played " + quotedText(a) + ", recorded " +
-                             quotedText(b));
+                note(at, "outcome line " + std::to_string(i + 1) + ": played " + quotedText(a) +
+                             ", recorded " + quotedText(b));
             }
             break;
         }
@@ -190,8 +200,17 @@ std::optional<Departure> Playback::departure(const GameCore& core) const {
     if (seen.empty()) {
         return std::nullopt;
     }
-    return *std::min_element(seen.begin(), seen.end(),
-                             [](const Departure& a, const Departure& b) { return a.tick < b.tick; });
+    Departure first = *std::min_element(
+        seen.begin(), seen.end(), [](const Departure& a, const Departure& b) { return a.tick < b.tick; });
+    // The recorded game read the clock only to run what was due, so a recorded reading with
+    // nothing due shows where a game that differs went its own way. Alone it proves nothing (a
+    // timer may once wake a window early), so it only places a difference found otherwise.
+    if (idleAt_ && idleAt_->tick < first.tick) {
+        first = {idleAt_->tick, idleAt_->gameMs,
+                 "nothing was due at a recorded clock reading, where the recorded game ticked; then " +
+                     first.what};
+    }
+    return first;
 }
 
 std::optional<std::string> Playback::difference(const GameCore& core) const {

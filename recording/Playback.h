@@ -81,15 +81,16 @@ class Playback {
     std::size_t nextName_ = 0;
     std::optional<std::string> overState_;
     std::int64_t ticks_ = 0;
-    Moment overAt_;                        // where the game over's state was taken
+    Moment overAt_;                         // where the game over's state was taken
     std::optional<Moment> clockOverrunAt_;  // the first reading past the recorded ones
     std::optional<Moment> pollOverrunAt_;   // the first poll past the recorded ones
+    std::optional<Moment> idleAt_;          // the first run of the phases that ran none
 };
 
 // A recording played through a core that draws nothing.
 struct PlaybackResult {
-    std::string outcome;                  // as played
-    std::string finalState;               // the state line block of the outcome, for printing
+    std::string outcome;                 // as played
+    std::string finalState;              // the state line block of the outcome, for printing
     std::optional<Departure> departure;  // none: it came out as recorded
 };
 PlaybackResult playRecording(const Recording& recording);

@@ -103,9 +103,9 @@ class RecordingReader {
             return std::move(result_);
         }
         Recording& r = result_.recording;
-        const bool read = readHeader() && readStatus(r) && readStart(r.start) && readRanking(r.start.ranking) &&
-                          readClock(r.readings) && readPolls(r) && readMasksAndNames(r) &&
-                          readOutcome(r.outcome) && readEnd();
+        const bool read = readHeader() && readStatus(r) && readStart(r.start) &&
+                          readRanking(r.start.ranking) && readClock(r.readings) && readPolls(r) &&
+                          readMasksAndNames(r) && readOutcome(r.outcome) && readEnd();
         if (!read && !result_.error) {
             fail("the file cannot be read");
         }
@@ -196,7 +196,8 @@ class RecordingReader {
             }
             const std::optional<std::int64_t> score = integerOf(takeWord(rest_));
             const std::optional<std::string> name = unescapedName(rest_);
-            if (!score || !fitsInt16(*score) || !name || rest_.find_first_of(" \t") != std::string_view::npos) {
+            if (!score || !fitsInt16(*score) || !name ||
+                rest_.find_first_of(" \t") != std::string_view::npos) {
                 return fail("rank: expected a score and a name");
             }
             ranking.rankScores[i] = static_cast<std::int16_t>(*score);
@@ -270,7 +271,8 @@ class RecordingReader {
             } else {
                 const std::optional<std::int64_t> diff = takeDiff(words, at);
                 if (!diff) {
-                    return fail("clock: " + quotedText(words.substr(at)) + " is not a difference of readings");
+                    return fail("clock: " + quotedText(words.substr(at)) +
+                                " is not a difference of readings");
                 }
                 block_.push_back(*diff);
             }
@@ -310,7 +312,9 @@ class RecordingReader {
             return std::nullopt;
         }
         const std::optional<std::int64_t> diff = integerOf(words.substr(at + 1, close - at - 1));
-        at = close + 1;
+        if (diff) {
+            at = close + 1;  // a bad one stays in view for the message
+        }
         return diff;
     }
 
@@ -320,8 +324,9 @@ class RecordingReader {
         std::int64_t sum = 0;
         for (const std::int64_t diff : block_) {
             if (diff < 0) {
-                return fail("clock: a reading goes back by " +
-                            (diff >= -kMaxGameMs ? std::to_string(-diff) + " ms" : std::string("more than a day")));
+                return fail("clock: a reading goes back by " + (diff >= -kMaxGameMs
+                                                                    ? std::to_string(-diff) + " ms"
+                                                                    : std::string("more than a day")));
             }
             if (diff > kMaxGameMs) {
                 return fail("clock: the game runs past one day");
@@ -400,7 +405,8 @@ class RecordingReader {
         if (!after || !typed || words.find_first_of(" \t") != std::string_view::npos) {
             return fail("name: expected a count of readings and the typed text");
         }
-        if (*after < before || *after > r.readings.size() || static_cast<std::int64_t>(r.names.size()) >= kMaxNames) {
+        if (*after < before || *after > r.readings.size() ||
+            static_cast<std::int64_t>(r.names.size()) >= kMaxNames) {
             return fail("name: " + std::to_string(*after) + " is out of order or past the readings");
         }
         r.names.push_back({*after, *typed});
@@ -434,8 +440,8 @@ class RecordingReader {
 
     std::string_view text_;
     int lineNo_ = 0;
-    std::string_view rest_;  // the words after the keyword of the line expect() took
-    std::int64_t count_ = 0;  // the readings the clock line announced
+    std::string_view rest_;            // the words after the keyword of the line expect() took
+    std::int64_t count_ = 0;           // the readings the clock line announced
     std::vector<std::int64_t> block_;  // the differences of the clock word being read
     RecordingParse result_;
 };
@@ -457,8 +463,8 @@ std::string recordingText(const Recording& r) {
             " last=" + std::to_string(s.linesLast) + " next=" + std::to_string(s.nextKind) +
             " hi=" + std::to_string(s.hiScore) + "\n";
     for (int i = 0; i < kRankSlots; ++i) {
-        text += "rank " + std::to_string(s.ranking.rankScores[i]) + " " + escapedName(s.ranking.rankNames[i]) +
-                "\n";
+        text += "rank " + std::to_string(s.ranking.rankScores[i]) + " " +
+                escapedName(s.ranking.rankNames[i]) + "\n";
     }
 
     text += "clock " + std::to_string(r.readings.size());

@@ -180,8 +180,8 @@ RecordingScript recordingScript(const Recording& recording) {
         const std::int64_t playedMs = played.take();
         if (playedMs != recordedMs + shift) {
             result.inexact = "clock reading " + std::to_string(i) + " came at " + std::to_string(recordedMs) +
-                             " ms, off the ideal 45 ms grid of a script (at " + std::to_string(playedMs - shift) +
-                             " ms)";
+                             " ms, off the ideal 45 ms grid of a script (at " +
+                             std::to_string(playedMs - shift) + " ms)";
             return result;
         }
     }
