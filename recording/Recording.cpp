@@ -29,6 +29,10 @@ constexpr std::size_t kLineWidth = 100;
 constexpr std::int64_t kReadingsPerTick = 16;
 // The ranking dialog's OK switches the title on: one reading, counted as a tick to be generous.
 constexpr std::int64_t kReadingsPerName = kReadingsPerTick;
+// At one moment each phase ticks once at most (a tick moves its next due moment past the
+// reading, a phase switched on is due a period later), and a name may be confirmed: so many
+// readings with no time between them, and a watched file cannot hold the window in one moment.
+constexpr std::int64_t kMaxReadingsAtOneMoment = kReadingsPerTick * (kPhaseCount + 1);
 
 // A difference of readings is one letter when it is 0 to 51 ms: "a" is 0, "z" 25, "A" 26, "T" 45 (a
 // tick on time), "Z" 51; any other is written "[n]". Most readings a tick takes fall in the same
@@ -343,7 +347,42 @@ class RecordingReader {
         if (__builtin_mul_overflow(sum, times, &lasting) || lasting > kMaxGameMs - span) {
             return fail("clock: the game runs past one day");
         }
+        if (!keepsMoving(times)) {
+            return fail("clock: more than " + std::to_string(kMaxReadingsAtOneMoment) +
+                        " readings at one moment, where a game takes at most that many");
+        }
         readings.append(block_, times);
+        return true;
+    }
+
+    // Counts the readings taken since the clock last moved through block_ repeated times times
+    // (added is known to fit); false once they are more than a game takes at one moment.
+    bool keepsMoving(std::int64_t times) {
+        const auto length = static_cast<std::int64_t>(block_.size());
+        const auto firstMove =
+            std::find_if(block_.begin(), block_.end(), [](std::int64_t d) { return d != 0; });
+        if (firstMove == block_.end()) {
+            sameMoment_ += length * times;
+            return sameMoment_ <= kMaxReadingsAtOneMoment;
+        }
+        const auto leading = static_cast<std::int64_t>(firstMove - block_.begin());
+        const auto lastMove =
+            std::find_if(block_.rbegin(), block_.rend(), [](std::int64_t d) { return d != 0; });
+        const auto trailing = static_cast<std::int64_t>(lastMove - block_.rbegin());
+        // The longest stretch of zeros between two moves inside the block.
+        std::int64_t inside = 0;
+        std::int64_t stretch = 0;
+        for (const std::int64_t diff : block_) {
+            stretch = diff == 0 ? stretch + 1 : 0;
+            inside = std::max(inside, stretch);
+        }
+        // Each repeat's trailing zeros run on into the next one's leading zeros.
+        const std::int64_t across = times > 1 ? trailing + leading + 1 : 0;
+        if (sameMoment_ + leading > kMaxReadingsAtOneMoment || inside + 1 > kMaxReadingsAtOneMoment ||
+            across > kMaxReadingsAtOneMoment) {
+            return false;
+        }
+        sameMoment_ = trailing + 1;
         return true;
     }
 
@@ -442,6 +481,7 @@ class RecordingReader {
     int lineNo_ = 0;
     std::string_view rest_;            // the words after the keyword of the line expect() took
     std::int64_t count_ = 0;           // the readings the clock line announced
+    std::int64_t sameMoment_ = 1;      // the readings at the moment of the last one, it included
     std::vector<std::int64_t> block_;  // the differences of the clock word being read
     RecordingParse result_;
 };

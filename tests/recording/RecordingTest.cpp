@@ -351,9 +351,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"a first reading past the clock's range",
                    [] { return withClock("1 9223372036854775807", ""); },
                    "line 15: clock: the first reading is missing or out of range"},
-        BrokenFile{"more readings than a game takes in the time they span",
+        BrokenFile{"more readings at one moment than a game takes",
                    [] { return withClock("20000000 0", "a*19999999"); },
-                   "line 16: clock: 20000000 readings in 0 ms of game time, where a game takes at most"},
+                   "line 16: clock: more than 96 readings at one moment"},
+        BrokenFile{"readings at one moment that pile up across the repeats of a block",
+                   [] {
+                       return withClock("10101 0",
+                                        "(" + std::string(50, 'a') + "b" + std::string(50, 'a') + ")*100");
+                   },
+                   "line 16: clock: more than 96 readings at one moment"},
+        BrokenFile{"more readings than a game takes in the time they span",
+                   [] { return withClock("20000000 0", "(aaaab)*3999999aaaa"); },
+                   "line 16: clock: 20000000 readings in 3999999 ms of game time, where a game takes at most "
+                   "7127216"},
 
         BrokenFile{"a mask past the polls",
                    [] { return replaced(validRecordingText(), "\nmask 0 16\n", "\nmask 99999999 16\n"); },
