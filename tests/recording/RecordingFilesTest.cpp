@@ -48,11 +48,13 @@ Recording recordingOf(std::size_t readings, unsigned seed, std::size_t outcomeBy
     std::uniform_int_distribution<int> step(1, 90000);
     Recording recording;
     recording.finished = true;
+    std::vector<std::int64_t> times;
     std::int64_t now = 0;
     for (std::size_t i = 0; i < readings; ++i) {
         now += step(random);
-        recording.readings.push_back(now);
+        times.push_back(now);
     }
+    recording.readings = ClockReadings::of(times);
     recording.outcome = "state points=" + std::to_string(seed) + std::string(outcomeBytes, 'o') + "\n";
     return recording;
 }
