@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds, and runs every test: plain, the package's checks on an optimised
-# build, the loader's fuzz run, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, the readers' fuzz runs, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
 #
 # The tests of one stage spend much of their time waiting on X servers and window managers, so the
 # next stages' builds run meanwhile, in the background at the lowest priority: the tests keep the
@@ -56,7 +56,7 @@ configure_fuzz=(env CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_
 # that they compile.
 configure_asan=(cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIQUO_SANITIZE=ON -DBRIQUO_GUI=ON
     -DBRIQUO_WERROR=ON -DBRIQUO_TOOLS=OFF "${launcher[@]}")
-fuzz_targets=(score_file_fuzz)
+fuzz_targets=(score_file_fuzz recording_fuzz script_fuzz)
 game_alone=(ctest --test-dir build-release --output-on-failure -R '^install\.game_alone$')
 
 # logged PREFIX COMMAND...: runs the command with its output in PREFIX.log, then writes PREFIX.status.
@@ -138,11 +138,18 @@ ctest --test-dir build-release --output-on-failure -L install -E '^install\.game
 step_done
 
 wait_for build-fuzz/build "the fuzz build (build-fuzz/)"
-step "fuzz run of the score file loader (build-fuzz/)"
-# libFuzzer adds what it finds to its first corpus folder: give it a copy, so the repository's stays as it is.
-rm -rf build-fuzz/corpus-run && cp -r fuzz/corpus build-fuzz/corpus-run
-build-fuzz/fuzz/score_file_fuzz -max_total_time=60 -timeout=10 -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/ build-fuzz/corpus-run
+# The fuzzers take one processor each; the sanitizer build goes on beside them.
+step "fuzz runs of the readers of outside files (build-fuzz/): score file, recording, script and values"
+# fuzz_run TARGET CORPUS SECONDS: libFuzzer adds what it finds to its first corpus folder, so it
+# gets a copy and the repository's stays as it is.
+fuzz_run() {
+    rm -rf "build-fuzz/corpus-$1" && cp -r "fuzz/corpus/$2" "build-fuzz/corpus-$1"
+    "build-fuzz/fuzz/$1" -max_total_time="$3" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/$1-" "build-fuzz/corpus-$1"
+}
+fuzz_run score_file_fuzz score-file 60
+fuzz_run recording_fuzz recording 60
+fuzz_run script_fuzz script 30
 step_done
 
 wait_for build-asan/build "the sanitizer build (build-asan/)"
