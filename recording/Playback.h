@@ -19,6 +19,7 @@ namespace briquo::recording {
 class Playback {
   public:
     explicit Playback(const Recording& recording);
+    ~Playback();
     Playback(const Playback&) = delete;
     Playback& operator=(const Playback&) = delete;
 
@@ -26,10 +27,10 @@ class Playback {
     InputSource& input() { return input_; }
     RandomSource& random() { return random_; }
 
-    // Puts the core and the view where the title left them before the game: the ranking and what
-    // the last game carried over, the empty well under the title, and the title alone running,
-    // due at the first recorded reading. Takes the core's tick hook.
-    void begin(GameCore& core, BoardView& view);
+    // Puts the core where the title left it before the game: the ranking and what the last game
+    // carried over, the empty well under the title, and the title alone running, due at the first
+    // recorded reading. Watches the core's ticks from then on.
+    void begin(GameCore& core);
 
     // The next thing the recorded program did: the ranking dialog's OK, or one run of the due
     // phases. False once the recording is played out, or when the game asks for nothing the
@@ -57,6 +58,8 @@ class Playback {
     GameRandom random_;
     std::size_t nextName_ = 0;
     std::optional<std::string> overState_;
+    GameCore* observed_ = nullptr;
+    std::size_t observer_ = 0;
 };
 
 // A recording played through a core that draws nothing.
