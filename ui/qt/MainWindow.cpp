@@ -184,7 +184,8 @@ void MainWindow::Form_Unload() {
     phaseTimer_.stop();
     if (session_ != nullptr) {
         session_->end();
-        qCDebug(sessionLog) << "session ended, ranking saved";
+        qCDebug(sessionLog) << (session_->watching() ? "session ended; a watch saves nothing"
+                                                     : "session ended, ranking saved");
     }
     sideWindows_.closeAll();
     emit sessionEnded();
@@ -192,7 +193,11 @@ void MainWindow::Form_Unload() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     const bool ending = session_ != nullptr && session_->ended();
-    qCDebug(sessionLog) << "close request received" << (ending ? "(session ending)" : "");
+    if (ending) {
+        qCDebug(sessionLog) << "close request received, the session ending";
+    } else {
+        qCDebug(sessionLog) << "close request received";
+    }
     if (!isEnabled() && !ending) {
         // The close is not lost on a window that looks idle: the question it waits for comes
         // forward.
