@@ -36,8 +36,8 @@ class GameCore {
     GameCore(BoardView& view, InputSource& input, NamePrompt& prompt, const Clock& clock,
              RandomSource& random);
 
-    // What the main window does while it opens, after it has read the score file: the ranking is
-    // taken, the high score comes from its top slot, the panels show their first values and the
+    // What the session does while the main window opens, after it has read the score file: the
+    // ranking is taken, the high score comes from its top slot, the panels show their first values and the
     // catalogue is filled. The start phase is already running.
     void formLoad(const RankingTable& loaded);
 

@@ -158,7 +158,7 @@ void MainWindow::buildControls() {
     }
 
     auto* ranking = makeFrame(this, "Frame6", "RANKING", twips(4920, 4560, 2175, 1575));
-    for (int i = 0; i < kRankShown; ++i) {
+    for (int i = 0; i < kRankLines; ++i) {
         const QByteArray name = "rank" + QByteArray::number(i);
         rankLines_[static_cast<std::size_t>(i)] =
             makeLabel(ranking, name.constData(), "Label5", twips(120, 240 + 240 * i, 1935, 255), windowFont,
@@ -261,8 +261,9 @@ void MainWindow::showWatchOutcome() {
         setWindowTitle(QStringLiteral("BRIQUO - the recording plays otherwise"));
         std::fprintf(stderr, "briquo: the recording plays otherwise: %s\n", departure->c_str());
     }
-    qCDebug(sessionLog) << "the watched recording ended"
-                        << (session_->watchOutcome()->departure ? "departed" : "as recorded");
+    const bool departed = session_->watchOutcome()->departure.has_value();
+    qCDebug(sessionLog) << "the watched recording ended" << (departed ? "departed" : "as recorded");
+    emit watchEnded(departed);
 }
 
 bool MainWindow::paused() const {

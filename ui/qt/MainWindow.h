@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "flow/NamePrompt.h"
-#include "ranking/RankingTable.h"
 #include "rules/Game.h"
 #include "ui/qt/DestroyedWindowWatch.h"
 #include "ui/qt/SideWindows.h"
@@ -92,6 +91,8 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // The session is over and the other windows are closed: the program is over, whatever other
     // window might still be open.
     void sessionEnded();
+    // A watched recording came to its end: played out as recorded, or departed from it.
+    void watchEnded(bool departed);
 
   protected:
     // The close box: while the window is disabled (the ranking dialog is open) it only brings
@@ -125,7 +126,8 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     BoardWidget* board_ = nullptr;         // "mm": mm(0) to mm(599)
     BoardWidget* previewBoard_ = nullptr;  // "nex": nex(0) to nex(24), in the NEXT frame
     std::array<QLabel*, 5> panels_{};      // by Panel
-    std::array<QLabel*, kRankShown> rankLines_{};
+    static constexpr int kRankLines = 5;   // rank(0) to rank(4): the top five
+    std::array<QLabel*, kRankLines> rankLines_{};
     QWidget* wipe_ = nullptr;  // the black bar that grows over a row as it is wiped
     // The title overlay: the picture, the start prompt under it, the frame behind it and the logo.
     PictureBox* titlePicture_ = nullptr;    // "tit1"
