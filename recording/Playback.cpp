@@ -69,20 +69,13 @@ void Playback::begin(GameCore& core) {
                         .linesLast = start.linesLast,
                         .nextKind = start.nextKind,
                         .hiScore = start.hiScore});
-    observed_ = &core;
-    observer_ = core.addTickObserver([this, &core](Phase phase, std::int64_t ms) {
+    core.addTickObserver([this, &core](Phase phase, std::int64_t ms) {
         // The only start tick after the game's first tick is its game over.
         if (phase == Phase::start && !overState_) {
             overState_ = replay::stateText(core, ms);
         }
     });
     clock_.start();
-}
-
-Playback::~Playback() {
-    if (observed_ != nullptr) {
-        observed_->removeTickObserver(observer_);
-    }
 }
 
 bool Playback::step(GameCore& core) {

@@ -19,7 +19,6 @@ namespace briquo::recording {
 class Playback {
   public:
     explicit Playback(const Recording& recording);
-    ~Playback();
     Playback(const Playback&) = delete;
     Playback& operator=(const Playback&) = delete;
 
@@ -29,7 +28,8 @@ class Playback {
 
     // Puts the core where the title left it before the game: the ranking and what the last game
     // carried over, the empty well under the title, and the title alone running, due at the first
-    // recorded reading. Watches the core's ticks from then on.
+    // recorded reading. Watches the core's ticks from then on: the core, which reads the
+    // playback's clock, must go first.
     void begin(GameCore& core);
 
     // The next thing the recorded program did: the ranking dialog's OK, or one run of the due
@@ -58,8 +58,6 @@ class Playback {
     GameRandom random_;
     std::size_t nextName_ = 0;
     std::optional<std::string> overState_;
-    GameCore* observed_ = nullptr;
-    std::size_t observer_ = 0;
 };
 
 // A recording played through a core that draws nothing.
