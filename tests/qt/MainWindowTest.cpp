@@ -127,6 +127,21 @@ TEST_F(MainWindowTest, OpensWithEmptyCellsFirstPanelsAndTheTitleOverlay) {
     EXPECT_EQ(grabWindow().copy(17, 73, 300, 200), title);
 }
 
+// The game lives on its session's clock: however long the window waits in real time, nothing runs
+// until that clock comes to the start tick. (On the wall clock, a slow exposure once let the start
+// tick paint the walls before the test looked.)
+TEST_F(MainWindowTest, RealTimeMovesNoGameTimeTheStartTickComesWithItsClock) {
+    QTest::qWait(200);
+    EXPECT_EQ(session->core().randomsConsumed(), 0);
+    EXPECT_EQ(window->board().code(2, 0), cell::Empty);
+    EXPECT_TRUE(window->timerArmed()) << "the start tick is due and nothing will wake the game";
+    advance(PhaseScheduler::kPeriodMs - 1);
+    EXPECT_EQ(window->board().code(2, 0), cell::Empty) << "the start tick came early";
+    advance(1);
+    EXPECT_EQ(window->board().code(2, 0), cell::Wall);
+    EXPECT_TRUE(session->core().scheduler().isEnabled(Phase::title));
+}
+
 TEST_F(MainWindowTest, FirstStartTickShowsTheWallsAndTheMasksHideTheMargins) {
     waitForTitle();
     const QImage shown = grabWindow();
