@@ -17,6 +17,7 @@
 #include "ranking/ScoreFilePlace.h"
 #include "recording/RecordingFiles.h"
 #include "session/GameSession.h"
+#include "ui/qt/HelpLanguage.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/SessionLog.h"
 
@@ -84,6 +85,14 @@ int main(int argc, char** argv) {
     // comes while the window is being built is taken once the event loop runs.
     briquo::QuitSignals quitSignals;
     QApplication::setApplicationName("briquo");
+    // The help card speaks the language asked for; asked for none, the game's own Japanese,
+    // whatever the desktop's locale.
+    const QString helpLanguage = commandLine.options.language.value_or(QStringLiteral("ja"));
+    if (!briquo::loadHelpLanguage(app, helpLanguage)) {
+        std::fprintf(stderr,
+                     "briquo: the help card has no \"%s\" texts in this build: it stays in Japanese\n",
+                     qPrintable(helpLanguage));
+    }
 
     // The devices, the poller that reads them, the window, then the session that shows in it and
     // polls the devices: each outlives what is built after it.
