@@ -72,8 +72,10 @@ void GameSession::runDue() {
     } else {
         core_.runDue();
     }
-    // Start is read in the game's own tick: outside a game nothing pauses, and nothing asks.
-    if (pauseButton_ != nullptr && gameInPlay(core_) && pauseButton_->pressed()) {
+    // Start is read in the ticks themselves, so it costs no wake-up of its own. Outside a game a
+    // press pauses nothing, but it is taken all the same: a press begun on the title is not one
+    // that pauses the game it starts.
+    if (pauseButton_ != nullptr && pauseButton_->pressed() && gameInPlay(core_)) {
         pause_.toggle();
     }
 }

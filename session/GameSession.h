@@ -36,7 +36,8 @@ class GameSession {
 
     // Loads as the main window does while it opens: the ranking is read from scoreFile (or the
     // watched game puts its own in place), the panels show their first values, and the start
-    // phase is running. The controller's Start, if given, is asked for in the game's own ticks.
+    // phase is running. The controller's Start, if given, is asked for in the game's own ticks
+    // and, while paused, every kPausedButtonPollMs if a controller is there.
     GameSession(const Clock& clock, InputSource& input, BoardView& view, NamePrompt& prompt,
                 std::filesystem::path scoreFile, TapeMode tape = {}, PauseButton* pauseButton = nullptr);
     ~GameSession();

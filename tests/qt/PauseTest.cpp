@@ -171,14 +171,16 @@ TEST_F(PauseTest, ControllerStartTogglesThePause) {
     EXPECT_FALSE(overlay().isVisible());
 }
 
-// Start is not read on the title, where nothing pauses; with no controller there a pause waits
-// on the keys alone.
-TEST_F(PauseTest, StartIsAskedForOnlyDuringAGame) {
+// Start on the title pauses nothing, not even the game it is followed by; with no controller
+// there a pause waits on the keys alone and asks for nothing.
+TEST_F(PauseTest, StartOnTheTitlePausesNothingAndAPauseWithoutAControllerAsksNothing) {
     waitForTitle();
+    pauseButton.presses = 1;
     advance(1000);
-    EXPECT_EQ(pauseButton.asks, 0) << "the title asked for Start";
+    EXPECT_EQ(pauseButton.presses, 0) << "the title never read Start";
+    EXPECT_FALSE(window->paused());
     startGame();
-    EXPECT_GT(pauseButton.asks, 0);
+    EXPECT_FALSE(window->paused()) << "a press on the title paused the game";
     QTest::keyClick(window.get(), Qt::Key_P);
     ASSERT_TRUE(window->paused());
     const int asks = pauseButton.asks;

@@ -68,19 +68,21 @@ TEST(GameSession, SaysWhenItIsDueAndWaitsOnNothingWhilePaused) {
     ASSERT_TRUE(run.session.core().scheduler().isEnabled(Phase::title));
     EXPECT_EQ(run.session.msUntilDue(), PhaseScheduler::kPeriodMs) << "the first title tick";
 
-    // A minute of title: one wake-up per title tick, and Start never asked for.
+    // A minute of title: one wake-up per title tick, Start read in them and pausing nothing.
     const int before = run.wakeUps;
+    run.button.presses = 1;
     while (run.clock.nowMs() < 60000) {
         ASSERT_TRUE(run.wake());
     }
     EXPECT_EQ(run.wakeUps - before, 60000 / PhaseScheduler::kPeriodMs);
-    EXPECT_EQ(run.button.asks, 0);
+    EXPECT_EQ(run.button.presses, 0);
+    EXPECT_FALSE(run.session.paused());
 
     run.input.mask = inButton1;
     ASSERT_TRUE(run.wakeUntil([&] { return run.inPlay(); }));
     run.input.mask = 0;
     ASSERT_TRUE(run.wakeUntil([&] { return run.session.core().state().pieceRow > 2; }));
-    EXPECT_GT(run.button.asks, 0) << "Start is read in the game's ticks";
+    EXPECT_FALSE(run.session.paused()) << "a press on the title paused the game it started";
     const std::int64_t dueInPlay = *run.session.msUntilDue();
 
     ASSERT_TRUE(run.session.togglePause());
