@@ -29,7 +29,7 @@ std::int16_t playerInput(Phase phase, std::int64_t gameMs) {
     return kMoves[(gameMs / 270) % std::size(kMoves)];
 }
 
-// The main window's loop on a manual wall clock: the core reads the game clock over it, the
+// The session's loop on a manual wall clock: the core reads the game clock over it, the
 // window's timer wakes at each due moment, and the wipe's pauses let wall time pass.
 struct PausableRun {
     PausableRun() {
