@@ -3,6 +3,7 @@
 // written, and how a watched game comes to its end.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -21,6 +22,11 @@ namespace briquo::test {
 namespace {
 
 using namespace input;
+
+ino_t inodeOf(const std::filesystem::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 // A session as the window drives it: it waits as long as the session says, then runs what is due.
 struct DrivenSession {
@@ -129,14 +135,16 @@ TEST(GameSession, ReadsTheRankingAtTheStartAndWritesItAtOkAndAtTheEnd) {
     EXPECT_EQ(atOk.rankNames[9], "kept");
     EXPECT_EQ(run.session.msUntilDue(), PhaseScheduler::kPeriodMs) << "the title one period after OK";
 
-    std::filesystem::remove(scoreFile);
+    // Every save puts a new file in place of the old one: a new inode says a save was made.
+    const ino_t atOkFile = inodeOf(scoreFile);
     run.session.end();
     EXPECT_TRUE(run.session.ended());
+    EXPECT_NE(inodeOf(scoreFile), atOkFile) << "the end saved nothing";
     EXPECT_EQ(rankingFromBytes(readBytes(scoreFile)), atOk);
     EXPECT_FALSE(run.session.msUntilDue().has_value());
-    std::filesystem::remove(scoreFile);
+    const ino_t atEndFile = inodeOf(scoreFile);
     run.session.end();
-    EXPECT_FALSE(std::filesystem::exists(scoreFile)) << "a second end saved again";
+    EXPECT_EQ(inodeOf(scoreFile), atEndFile) << "a second end saved again";
 }
 
 // A game recorded headless: the start button on the first title tick, Left, then Down, which
