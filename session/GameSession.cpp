@@ -22,7 +22,7 @@ GameSession::GameSession(const Clock& clock, InputSource& input, BoardView& view
         tape_.attach(core_);
         watchOriginMs_ = clock_.nowMs() + PhaseScheduler::kPeriodMs;
     } else {
-        core_.formLoad(loadRanking(scoreFile_));
+        core_.formLoad(scoreFile_.load());
         tape_.attach(core_);
     }
 }
@@ -129,14 +129,14 @@ void GameSession::end() {
     saveAndSay();
 }
 
-std::optional<std::string> GameSession::saveRankingNow() const {
+std::optional<std::string> GameSession::saveRankingNow() {
     if (watching()) {
         return std::nullopt;
     }
-    return saveRanking(scoreFile_, core_.ranking());
+    return scoreFile_.save(core_.ranking());
 }
 
-void GameSession::saveAndSay() const {
+void GameSession::saveAndSay() {
     if (const std::optional<std::string> error = saveRankingNow()) {
         std::fprintf(stderr, "briquo: the ranking was not saved: %s\n", error->c_str());
     }

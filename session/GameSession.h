@@ -10,6 +10,7 @@
 #include "flow/GameClock.h"
 #include "flow/GameCore.h"
 #include "flow/NamePrompt.h"
+#include "ranking/ScoreFile.h"
 #include "rules/Game.h"
 #include "session/GamePause.h"
 #include "session/GameTape.h"
@@ -72,7 +73,7 @@ class GameSession {
 
     // Writes the ranking as it stands, for an exit that never comes to end(); why it failed, if it
     // did. A watched game's ranking is not the player's: it is never written.
-    std::optional<std::string> saveRankingNow() const;
+    std::optional<std::string> saveRankingNow();
 
     bool watching() const { return tape_.watching(); }
     // A watched game that has come to its end; none before, and none when not watching.
@@ -101,11 +102,11 @@ class GameSession {
     void runPlayback();
     void endWatch();
     std::optional<std::int64_t> watchDueMs() const;
-    void saveAndSay() const;
+    void saveAndSay();
 
     GameClock clock_;  // what the game reads: stands still while paused
     BoardView& view_;
-    std::filesystem::path scoreFile_;
+    SharedScoreFile scoreFile_;
     PauseButton* pauseButton_;
     GameTape tape_;  // records the core's games, or plays one back
     PromptGate prompt_;

@@ -15,7 +15,7 @@ namespace briquo {
 
 namespace {
 
-const GameSession* watched = nullptr;
+GameSession* watched = nullptr;
 bool displayLost = false;
 QtMessageHandler previousHandler = nullptr;
 
@@ -50,7 +50,7 @@ void saveAtExit() {
 
 }  // namespace
 
-SaveOnLostDisplay::SaveOnLostDisplay(const GameSession& session) {
+SaveOnLostDisplay::SaveOnLostDisplay(GameSession& session) {
     static const bool registered = std::atexit(saveAtExit) == 0;
     (void)registered;
     watched = &session;

@@ -12,7 +12,7 @@ class GameSession;
 // a time.
 class SaveOnLostDisplay {
   public:
-    explicit SaveOnLostDisplay(const GameSession& session);
+    explicit SaveOnLostDisplay(GameSession& session);
     ~SaveOnLostDisplay();
     SaveOnLostDisplay(const SaveOnLostDisplay&) = delete;
     SaveOnLostDisplay& operator=(const SaveOnLostDisplay&) = delete;
