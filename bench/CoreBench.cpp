@@ -9,7 +9,7 @@
 #include "flow/PhaseScheduler.h"
 #include "ranking/RankingTable.h"
 #include "rules/Game.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedInput.h"
 
 namespace briquo {
 namespace {

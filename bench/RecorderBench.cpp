@@ -12,11 +12,11 @@
 
 #include "flow/GameCore.h"
 #include "flow/Headless.h"
-#include "replay/GameRecorder.h"
-#include "replay/RecordedClock.h"
-#include "replay/RecordedInput.h"
+#include "recording/GameRecorder.h"
+#include "recording/RecordedClock.h"
+#include "recording/RecordedInput.h"
 #include "replay/Replay.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedInput.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -73,14 +73,14 @@ struct Played {
     ManualClock clock;
     HeadlessView view{clock};
     ScriptedInput input;
-    replay::RecordingClock recordingClock{clock};
-    replay::RecordingInput recordingInput{input};
+    recording::RecordingClock recordingClock{clock};
+    recording::RecordingInput recordingInput{input};
     SilentPrompt prompt;
     GameRandom random;
     GameCore core{view, recorded_ ? static_cast<InputSource&>(recordingInput) : input, prompt,
                   recorded_ ? static_cast<const Clock&>(recordingClock) : clock, random};
-    std::unique_ptr<replay::GameRecorder> recorder =
-        recorded_ ? std::make_unique<replay::GameRecorder>(core, recordingClock, recordingInput) : nullptr;
+    std::unique_ptr<recording::GameRecorder> recorder =
+        recorded_ ? std::make_unique<recording::GameRecorder>(core, recordingClock, recordingInput) : nullptr;
 };
 
 // The recorder's own work in one tick of a game: three clock readings (the scheduler's choice,

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "tests/support/ScriptedInput.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/qt/MainWindow.h"
 

@@ -26,7 +26,7 @@ void GameCore::showPanels() {
     view_.setPanelText(Panel::score, decimalText(s.points));
     view_.setPanelText(Panel::hiscore, decimalText(s.hiScore));
     view_.setPanelText(Panel::lines, decimalText(s.linesTotal));
-    view_.setPanelText(Panel::llc, decimalText(s.linesLast));
+    view_.setPanelText(Panel::linesLast, decimalText(s.linesLast));
     view_.setPanelText(Panel::level, decimalText(s.levelNo));
 }
 

@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "replay/Blanks.h"
+#include "text/Quoting.h"
+#include "text/Words.h"
 
 namespace briquo::replay {
 

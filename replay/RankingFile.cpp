@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/RankingFile.h"
 
+#include "files/FileBytes.h"
 #include "ranking/ScoreFile.h"
-#include "replay/FileBytes.h"
 
 namespace briquo::replay {
 

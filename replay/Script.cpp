@@ -3,14 +3,14 @@
 
 #include <charconv>
 
-#include "replay/Blanks.h"
+#include "text/Quoting.h"
+#include "text/Words.h"
 
 namespace briquo::replay {
 
 namespace {
 
 constexpr std::int64_t kMaxMask = 255;
-constexpr std::size_t kQuotedMaxChars = 40;
 
 // A whole word as a decimal integer, sign allowed; none when it is not one or does not fit.
 std::optional<std::int64_t> integerOf(std::string_view word) {
@@ -81,26 +81,6 @@ Parsed maskOf(std::string_view word) {
 }
 
 }  // namespace
-
-std::string quotedText(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
-    const std::string_view shown = text.substr(0, kQuotedMaxChars);
-    for (const char c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f || c == '"' || c == '\\') {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    if (shown.size() < text.size()) {
-        out += "...";
-    }
-    return out + "\"";
-}
 
 ScriptParse parseScript(std::string_view text) {
     ScriptParse result;

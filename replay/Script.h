@@ -7,17 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "text/InputError.h"
+
 namespace briquo::replay {
 
 // The longest game a replay plays: one day. Every tick costs work, so a bound on game time is a
 // bound on the run; a day of play is far beyond any real game.
 inline constexpr std::int64_t kMaxGameMs = 24LL * 60 * 60 * 1000;
-
-// What stopped the reading of a script or a value file: the line (from 1) and what was wrong.
-struct InputError {
-    int line = 0;
-    std::string message;
-};
 
 // One line of a replay script.
 struct Command {
@@ -44,8 +40,5 @@ struct InputChange {
     std::int16_t mask = 0;
 };
 std::vector<InputChange> inputChanges(const std::vector<Command>& commands);
-
-// A piece of outside text fit for a one-line message: quoted, control bytes escaped, long text cut.
-std::string quotedText(std::string_view text);
 
 }  // namespace briquo::replay

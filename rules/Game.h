@@ -54,7 +54,7 @@ struct GameState {
 void resetBoard(Board& board);
 std::int16_t resetCellCode(int col, int row);
 
-enum class Panel { score, hiscore, lines, llc, level };
+enum class Panel { score, hiscore, lines, linesLast, level };
 
 // Everything the rules change on the screen goes through these eight operations.
 class BoardView {

@@ -72,7 +72,7 @@ void Game::resolveLanding() {
     const int orbsCleared = wipeCompletedRows();
     repaintWell();
     if (state.linesLast == 0) {
-        return;  // the llc panel keeps the count of the last landing that wiped rows
+        return;  // the last-lines panel (llc) keeps the count of the last landing that wiped rows
     }
     scoreLanding(orbsCleared);
 }
@@ -124,7 +124,7 @@ void Game::scoreLanding(int orbsCleared) {
         view_.setPanelText(Panel::hiscore, decimalText(s.hiScore));
     }
     view_.setPanelText(Panel::lines, decimalText(s.linesTotal));
-    view_.setPanelText(Panel::llc, decimalText(s.linesLast));
+    view_.setPanelText(Panel::linesLast, decimalText(s.linesLast));
     view_.setPanelText(Panel::level, s.levelNo == kMaxLevel ? "Max" : decimalText(s.levelNo));
 }
 

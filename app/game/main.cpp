@@ -14,7 +14,7 @@
 #include "input/qt/KeyTracker.h"
 #include "input/sdl/SdlStick.h"
 #include "ranking/ScoreFilePlace.h"
-#include "replay/RecordingFiles.h"
+#include "recording/RecordingFiles.h"
 #include "ui/qt/MainWindow.h"
 
 namespace {
@@ -24,15 +24,15 @@ namespace {
 std::optional<briquo::TapeMode> tapeModeFor(const briquo::GameOptions& options) {
     briquo::TapeMode tape;
     if (const std::optional<QString>& file = options.watchFile) {
-        briquo::replay::RecordingLoad load =
-            briquo::replay::loadRecordingFile(file->toLocal8Bit().toStdString());
+        briquo::recording::RecordingLoad load =
+            briquo::recording::loadRecordingFile(file->toLocal8Bit().toStdString());
         if (load.error) {
             std::fprintf(stderr, "briquo: --watch %s\n", load.error->c_str());
             return std::nullopt;
         }
         tape.watch = std::move(load.recording);
     } else {
-        tape.recordInto = briquo::replay::recordingsFolder();
+        tape.recordInto = briquo::recording::recordingsFolder();
         if (!tape.recordInto) {
             std::fprintf(stderr,
                          "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/replay/RecordingCommands.h"
 
-#include "replay/FileBytes.h"
-#include "replay/Playback.h"
-#include "replay/Recording.h"
-#include "replay/RecordingFiles.h"
-#include "replay/RecordingScript.h"
+#include "files/FileBytes.h"
+#include "recording/Playback.h"
+#include "recording/Recording.h"
+#include "recording/RecordingFiles.h"
+#include "recording/RecordingScript.h"
 
 namespace briquo::replay {
+
+using namespace recording;
 
 namespace {
 

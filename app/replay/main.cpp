@@ -9,7 +9,7 @@
 
 #include "app/replay/CommandLine.h"
 #include "app/replay/RecordingCommands.h"
-#include "replay/FileBytes.h"
+#include "files/FileBytes.h"
 #include "replay/RankingFile.h"
 #include "replay/Replay.h"
 

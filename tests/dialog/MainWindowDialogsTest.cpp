@@ -61,11 +61,11 @@ TEST_F(MainWindowDialogsTest, ARankingScoreOpensTheDialogAndItsOkShowsTheNewLine
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral(" 2th RANK IN !!"));
     EXPECT_FALSE(window->isEnabled());
-    EXPECT_TRUE(dialog->Text1()->text().isEmpty());
+    EXPECT_TRUE(dialog->nameBox()->text().isEmpty());
     EXPECT_EQ(rankLine(1)->text(), QStringLiteral(" 2. 1000 MossKettle"));
 
-    dialog->Text1()->insert(QStringLiteral("さくらこ"));  // as an input method commits it
-    QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
+    dialog->nameBox()->insert(QStringLiteral("さくらこ"));  // as an input method commits it
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(openWindows<RankingDialog>().empty());
     EXPECT_EQ(window->core().ranking().rankNames[1], "さくらこ");
@@ -78,7 +78,7 @@ TEST_F(MainWindowDialogsTest, ARankingScoreOpensTheDialogAndItsOkShowsTheNewLine
     // The next entry is asked for in a new dialog with an empty box.
     RankingDialog* next = endGameWith(500);
     ASSERT_NE(next, nullptr);
-    EXPECT_TRUE(next->Text1()->text().isEmpty());
+    EXPECT_TRUE(next->nameBox()->text().isEmpty());
     EXPECT_EQ(next->windowTitle(), QStringLiteral(" 5th RANK IN !!"));
 }
 
@@ -111,7 +111,7 @@ TEST_F(MainWindowDialogsTest, AMainWindowGoingAwayTakesTheDialogWithItAndMakesNo
     QTest::mouseClick(window->findChild<ClickLabel*>(QStringLiteral("hel")), Qt::LeftButton);
     QPointer<RankingDialog> dialog = endGameWith(1200);
     ASSERT_NE(dialog, nullptr);
-    QTest::keyClicks(dialog->Text1(), QStringLiteral("late"));
+    QTest::keyClicks(dialog->nameBox(), QStringLiteral("late"));
     // Closed while disabled only by the end of the session, not by its close box, which brings
     // the dialog forward instead.
     window->activateWindow();
@@ -132,8 +132,8 @@ TEST_F(MainWindowDialogsTest, OkSavesTheEntryAtOnceAsTheClosingWouldSaveIt) {
     RankingDialog* dialog = endGameWith(1200);
     ASSERT_NE(dialog, nullptr);
     const std::string loaded = savedBytes();
-    dialog->Text1()->insert(QStringLiteral("Hanako"));
-    QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
+    dialog->nameBox()->insert(QStringLiteral("Hanako"));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
 
     const std::string atOk = savedBytes();
     EXPECT_NE(atOk, loaded);
@@ -148,7 +148,7 @@ TEST_F(MainWindowDialogsTest, OkSavesTheEntryAtOnceAsTheClosingWouldSaveIt) {
 TEST_F(MainWindowDialogsTest, EndingTheSessionWithTheDialogOpenSavesTheTableWithoutTheEntry) {
     QPointer<RankingDialog> dialog = endGameWith(1200);
     ASSERT_NE(dialog, nullptr);
-    QTest::keyClicks(dialog->Text1(), QStringLiteral("late"));
+    QTest::keyClicks(dialog->nameBox(), QStringLiteral("late"));
     QSignalSpy ended(window.get(), &MainWindow::sessionEnded);
 
     window->endSession();

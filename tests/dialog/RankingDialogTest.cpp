@@ -12,7 +12,9 @@
 #include "flow/Headless.h"
 #include "rules/Random.h"
 #include "tests/dialog/DialogTestSupport.h"
+#include "tests/support/RecordingPrompt.h"
 #include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedInput.h"
 #include "ui/qt/RankingDialog.h"
 
 namespace briquo::test {
@@ -71,16 +73,16 @@ TEST_F(RankingDialogTest, LaysOutTheNameBoxWithTheFocusAndAButtonThatEnterDoesNo
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint);
 
-    EXPECT_EQ(dialog->Label1()->geometry(), QRect(24, 8, 113, 17));
-    EXPECT_EQ(dialog->Label1()->text(), QStringLiteral("YOUR NAME?"));
-    EXPECT_EQ(dialog->Text1()->geometry(), QRect(8, 32, 137, 25));
-    EXPECT_EQ(dialog->Text1()->text(), QString());
-    EXPECT_TRUE(dialog->Text1()->testAttribute(Qt::WA_InputMethodEnabled));
-    EXPECT_EQ(dialog->Command1()->geometry(), QRect(24, 64, 105, 20));
-    EXPECT_EQ(dialog->Command1()->text(), QStringLiteral("OK"));
-    EXPECT_EQ(dialog->Label1()->font().pixelSize(), 16);
-    EXPECT_TRUE(dialog->Label1()->font().bold() && dialog->Label1()->font().italic());
-    EXPECT_EQ(dialog->Text1()->font().pixelSize(), 21);
+    EXPECT_EQ(dialog->caption()->geometry(), QRect(24, 8, 113, 17));
+    EXPECT_EQ(dialog->caption()->text(), QStringLiteral("YOUR NAME?"));
+    EXPECT_EQ(dialog->nameBox()->geometry(), QRect(8, 32, 137, 25));
+    EXPECT_EQ(dialog->nameBox()->text(), QString());
+    EXPECT_TRUE(dialog->nameBox()->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_EQ(dialog->okButton()->geometry(), QRect(24, 64, 105, 20));
+    EXPECT_EQ(dialog->okButton()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog->caption()->font().pixelSize(), 16);
+    EXPECT_TRUE(dialog->caption()->font().bold() && dialog->caption()->font().italic());
+    EXPECT_EQ(dialog->nameBox()->font().pixelSize(), 21);
 
     // Black, with white letters in the label.
     const QImage picture = dialog->grab().toImage();
@@ -89,23 +91,23 @@ TEST_F(RankingDialogTest, LaysOutTheNameBoxWithTheFocusAndAButtonThatEnterDoesNo
     EXPECT_GT(countColour(picture, QRect(24, 8, 113, 17), Qt::white), 20);
 
     // The box has the focus, and the button comes next.
-    EXPECT_EQ(dialog->focusWidget(), dialog->Text1());
-    EXPECT_EQ(dialog->Text1()->nextInFocusChain(), dialog->Command1());
+    EXPECT_EQ(dialog->focusWidget(), dialog->nameBox());
+    EXPECT_EQ(dialog->nameBox()->nextInFocusChain(), dialog->okButton());
 
     // A name longer than six may be typed in full; Enter in the box leaves the dialog open.
-    QTest::keyClicks(dialog->Text1(), QStringLiteral("ABCDEFGHIJ"));
-    EXPECT_EQ(dialog->Text1()->text(), QStringLiteral("ABCDEFGHIJ"));
-    QTest::keyClick(dialog->Text1(), Qt::Key_Return);
-    QTest::keyClick(dialog->Text1(), Qt::Key_Enter);
+    QTest::keyClicks(dialog->nameBox(), QStringLiteral("ABCDEFGHIJ"));
+    EXPECT_EQ(dialog->nameBox()->text(), QStringLiteral("ABCDEFGHIJ"));
+    QTest::keyClick(dialog->nameBox(), Qt::Key_Return);
+    QTest::keyClick(dialog->nameBox(), Qt::Key_Enter);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(core.namePromptOpen());
 
     // Space on the button is OK, and the box shows the name cut as it is stored.
-    QTest::keyClick(dialog->Command1(), Qt::Key_Space);
+    QTest::keyClick(dialog->okButton(), Qt::Key_Space);
     EXPECT_EQ(core.ranking().rankNames[1], "ABCDEF");
     EXPECT_FALSE(core.namePromptOpen());
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->Text1()->text(), QStringLiteral("ABCDEF"));
+    EXPECT_EQ(dialog->nameBox()->text(), QStringLiteral("ABCDEF"));
     EXPECT_TRUE(dialogGone());
 }
 
@@ -138,11 +140,11 @@ TEST_F(RankingDialogTest, OkStoresTheTypedNameAsTheRankingKeepsIt) {
     };
     for (const Case& c : cases) {
         finishGame(350);
-        dialog->Text1()->setText(QString::fromUtf8(c.typed));
-        QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
+        dialog->nameBox()->setText(QString::fromUtf8(c.typed));
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         EXPECT_EQ(core.ranking().rankNames[2], c.stored) << "typed \"" << c.typed << "\"";
         EXPECT_EQ(core.ranking().rankScores[2], 350);
-        EXPECT_EQ(dialog->Text1()->text(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(dialog->nameBox()->text(), QString::fromUtf8(c.stored));
     }
 }
 
@@ -154,8 +156,8 @@ TEST_F(RankingDialogTest, EntryMovesTheLowerRanksDownAndLeavesSlotsSixToTenAlone
     for (const Case& c : {Case{900, 0}, Case{150, 4}}) {
         finishGame(c.points);
         ASSERT_EQ(core.state().rankSlot, c.slot);
-        dialog->Text1()->setText(QStringLiteral("NEW"));
-        QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
+        dialog->nameBox()->setText(QStringLiteral("NEW"));
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
 
         const RankingTable before = table();
         const RankingTable& after = core.ranking();
@@ -183,8 +185,8 @@ TEST_F(RankingDialogTest, MainWindowIsDisabledUntilOkAndTheTitleTicksOnePeriodLa
     runUntil(core, clock, 5000);
     EXPECT_EQ(view.rankLines[3], "");
 
-    dialog->Text1()->setText(QStringLiteral("Mio"));
-    QTest::mouseClick(dialog->Command1(), Qt::LeftButton);
+    dialog->nameBox()->setText(QStringLiteral("Mio"));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_TRUE(dialogGone());
 
@@ -197,7 +199,7 @@ TEST_F(RankingDialogTest, MainWindowIsDisabledUntilOkAndTheTitleTicksOnePeriodLa
 
 TEST_F(RankingDialogTest, ClosingItFromTheDesktopCountsAsOkWithTheTypedText) {
     finishGame(450);
-    QTest::keyClicks(dialog->Text1(), QStringLiteral("Alt F4"));
+    QTest::keyClicks(dialog->nameBox(), QStringLiteral("Alt F4"));
     dialog->windowHandle()->close();  // what Alt+F4 or a window manager's close button delivers
     EXPECT_EQ(core.ranking().rankNames[1], "Alt F4");
     EXPECT_TRUE(mainWindow.isEnabled());
@@ -217,7 +219,7 @@ TEST_F(RankingDialogTest, AMinimisedDialogComesBackUnlessTheMainWindowWentDownTo
 
 TEST_F(RankingDialogTest, TheMainWindowClosingItMakesNoEntry) {
     finishGame(450);
-    QTest::keyClicks(dialog->Text1(), QStringLiteral("gone"));
+    QTest::keyClicks(dialog->nameBox(), QStringLiteral("gone"));
     dialog->closeWithoutEntry();
     EXPECT_EQ(core.ranking(), table());
     EXPECT_TRUE(core.namePromptOpen());

@@ -6,7 +6,9 @@
 #include <array>
 
 #include "rules/Game.h"
+#include "tests/support/RecordingPhases.h"
 #include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedInput.h"
 
 namespace briquo::test {
 namespace {

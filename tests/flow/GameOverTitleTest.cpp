@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/CoreRun.h"
+#include "tests/support/ScriptedRandom.h"
 
 namespace briquo::test {
 namespace {
@@ -236,7 +237,7 @@ TEST(Title, ANewGameResetsTheCountersAndKeepsTheLatchAndTheLastRowCount) {
     const std::map<Panel, std::string> panels{{Panel::score, "0"},
                                               {Panel::hiscore, "1500"},
                                               {Panel::lines, "0"},
-                                              {Panel::llc, "2"},
+                                              {Panel::linesLast, "2"},
                                               {Panel::level, "0"}};
     EXPECT_EQ(run.view.panels, panels);
 }

@@ -10,6 +10,9 @@
 
 #include "flow/GamePause.h"
 #include "tests/support/CoreRun.h"
+#include "tests/support/RecordingPrompt.h"
+#include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedInput.h"
 
 namespace briquo::test {
 namespace {

@@ -12,6 +12,7 @@
 #include "flow/Headless.h"
 #include "flow/PhaseScheduler.h"
 #include "tests/support/CoreRun.h"
+#include "tests/support/RecordingPhases.h"
 
 namespace briquo::test {
 namespace {

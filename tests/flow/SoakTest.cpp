@@ -14,6 +14,7 @@
 
 #include "rules/Rotation.h"
 #include "tests/support/CoreRun.h"
+#include "tests/support/RecordingPhases.h"
 
 namespace briquo::test {
 namespace {

@@ -184,7 +184,7 @@ TEST_F(BarGame, AFiveRowWipeLevelsUpAndTheGameEndsAtTheNamePrompt) {
     const std::map<Panel, std::string> panels{{Panel::score, "500"},
                                               {Panel::hiscore, "1500"},
                                               {Panel::lines, "5"},
-                                              {Panel::llc, "5"},
+                                              {Panel::linesLast, "5"},
                                               {Panel::level, "1"}};
     EXPECT_EQ(run.view.panels, panels);
 

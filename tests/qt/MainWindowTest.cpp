@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "ranking/RankingTable.h"
+#include "tests/support/ScriptedInput.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/qt/BoardWidget.h"
 #include "ui/qt/Controls.h"

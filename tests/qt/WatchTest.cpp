@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "flow/Headless.h"
-#include "replay/GameRecorder.h"
+#include "recording/GameRecorder.h"
 #include "replay/Replay.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedInput.h"
 #include "ui/qt/BoardWidget.h"
 #include "ui/qt/MainWindow.h"
 
@@ -17,16 +17,16 @@ namespace {
 
 // Two seconds and a half of a game recorded headless, left unfinished: the start button on the
 // first title tick, then Left, then Down, which lands the first piece.
-replay::Recording shortGame() {
+recording::Recording shortGame() {
     ManualClock clock;
     HeadlessView view(clock);
     replay::LoggedInput input(clock, {{0, input::inButton1}, {200, input::inLeft}, {400, input::inDown}});
-    replay::RecordingClock recordedClock(clock);
-    replay::RecordingInput recordedInput(input);
+    recording::RecordingClock recordedClock(clock);
+    recording::RecordingInput recordedInput(input);
     SilentPrompt prompt;
     GameRandom random;
     GameCore core(view, recordedInput, prompt, recordedClock, random);
-    replay::GameRecorder recorder(core, recordedClock, recordedInput);
+    recording::GameRecorder recorder(core, recordedClock, recordedInput);
     RankingTable ranking;
     applyDefaultRanking(ranking);
     core.formLoad(ranking);
@@ -59,7 +59,7 @@ struct Watched {
     bool scoreFileMade;
 };
 
-Watched watch(const replay::Recording& recording) {
+Watched watch(const recording::Recording& recording) {
     QTemporaryDir folder;
     const std::filesystem::path scoreFile = std::filesystem::path(folder.path().toStdString()) / "scoredata";
     test::ScriptedInput keys;
@@ -82,7 +82,7 @@ Watched watch(const replay::Recording& recording) {
 // Watching plays the recorded game in the window at its own pace to the well it was left in, and
 // touches no score file.
 TEST(WatchedGames, EndInTheRecordedWell) {
-    const replay::Recording game = shortGame();
+    const recording::Recording game = shortGame();
     ASSERT_NE(outcomeWell(game.outcome).find_first_not_of("0\n"), std::string::npos);
     const Watched watched = watch(game);
     EXPECT_EQ(watched.title, "BRIQUO");
@@ -93,11 +93,11 @@ TEST(WatchedGames, EndInTheRecordedWell) {
 
 // A recording that does not play as stored says so in the window's title.
 TEST(WatchedGames, SayWhenTheyPlayOtherwise) {
-    replay::Recording changed = shortGame();
+    recording::Recording changed = shortGame();
     changed.masks.at(1).mask = input::inRight;
     const Watched watched = watch(changed);
     EXPECT_EQ(watched.title, "BRIQUO - the recording plays otherwise");
-    EXPECT_EQ(watched.well, outcomeWell(replay::playRecording(changed).outcome));
+    EXPECT_EQ(watched.well, outcomeWell(recording::playRecording(changed).outcome));
 }
 
 }  // namespace

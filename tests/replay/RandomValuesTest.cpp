@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "replay/RandomValues.h"
+#include "text/Quoting.h"
 
 namespace briquo::replay {
 namespace {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "replay/Replay.h"
+#include "text/Quoting.h"
 
 namespace briquo::replay {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "app/replay/CommandLine.h"
 #include "replay/Script.h"
+#include "text/Quoting.h"
 
 namespace briquo::replay {
 namespace {

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 10,
                                 20,
                                 1500,
-                                {"setPanelText score 20", "setPanelText lines 1", "setPanelText llc 1",
+                                {"setPanelText score 20", "setPanelText lines 1", "setPanelText linesLast 1",
                                  "setPanelText level 0"}},
                       ScoreCase{"three orbs over two rows raise the level",
                                 0,
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 9,
                                 80,
                                 1500,
-                                {"setPanelText score 80", "setPanelText lines 2", "setPanelText llc 2",
+                                {"setPanelText score 80", "setPanelText lines 2", "setPanelText linesLast 2",
                                  "setPanelText level 1"}},
                       ScoreCase{"two orbs do not",
                                 2,
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 8,
                                 20,
                                 1500,
-                                {"setPanelText score 20", "setPanelText lines 1", "setPanelText llc 1",
+                                {"setPanelText score 20", "setPanelText lines 1", "setPanelText linesLast 1",
                                  "setPanelText level 2"}},
                       ScoreCase{"orbs in a row that stays do not count",
                                 0,
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 10,
                                 20,
                                 1500,
-                                {"setPanelText score 20", "setPanelText lines 1", "setPanelText llc 1",
+                                {"setPanelText score 20", "setPanelText lines 1", "setPanelText linesLast 1",
                                  "setPanelText level 0"}},
                       ScoreCase{"level 4 to the top level shows Max",
                                 4,
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 5,
                                 20,
                                 1500,
-                                {"setPanelText score 20", "setPanelText lines 1", "setPanelText llc 1",
+                                {"setPanelText score 20", "setPanelText lines 1", "setPanelText linesLast 1",
                                  "setPanelText level Max"}},
                       ScoreCase{"a level-up at the top level speeds up once more and stays Max",
                                 5,
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 4,
                                 20,
                                 1500,
-                                {"setPanelText score 20", "setPanelText lines 1", "setPanelText llc 1",
+                                {"setPanelText score 20", "setPanelText lines 1", "setPanelText linesLast 1",
                                  "setPanelText level Max"}},
                       ScoreCase{"an equal score leaves the high score alone",
                                 0,
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 10,
                                 20,
                                 20,
-                                {"setPanelText score 20", "setPanelText lines 1", "setPanelText llc 1",
+                                {"setPanelText score 20", "setPanelText lines 1", "setPanelText linesLast 1",
                                  "setPanelText level 0"}},
                       ScoreCase{"a higher score becomes the high score",
                                 0,
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 20,
                                 20,
                                 {"setPanelText score 20", "setPanelText hiscore 20", "setPanelText lines 1",
-                                 "setPanelText llc 1", "setPanelText level 0"}},
+                                 "setPanelText linesLast 1", "setPanelText level 0"}},
                       ScoreCase{"the score stops at 32767 instead of turning negative",
                                 0,
                                 10,
@@ -228,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 10,
                                 32767,
                                 32767,
-                                {"setPanelText score 32767", "setPanelText lines 2", "setPanelText llc 2",
-                                 "setPanelText level 0"}},
+                                {"setPanelText score 32767", "setPanelText lines 2",
+                                 "setPanelText linesLast 2", "setPanelText level 0"}},
                       ScoreCase{"a landing that wipes nothing touches no panel",
                                 3,
                                 7,
@@ -282,7 +282,7 @@ TEST_F(RulesTest, ALandingThatWipesNothingKeepsTheLastCount) {
     s().board = wellWith({rowWithGap(3)});
     game.resolveLanding();
     EXPECT_EQ(s().linesLast, 0);
-    EXPECT_EQ(view.panels[Panel::llc], "2");
+    EXPECT_EQ(view.panels[Panel::linesLast], "2");
     EXPECT_TRUE(view.callsStartingWith("setPanelText").empty());
 }
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "rules/Game.h"
+#include "tests/support/RecordingPhases.h"
 #include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedInput.h"
+#include "tests/support/ScriptedRandom.h"
 #include "tests/support/Wells.h"
 
 namespace briquo::test {

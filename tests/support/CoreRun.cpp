@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/CoreRun.h"
 
+#include "tests/support/RecordingPhases.h"
+
 namespace briquo::test {
 
 RankingTable defaultRanking() {

@@ -8,7 +8,9 @@
 #include "flow/Headless.h"
 #include "ranking/RankingTable.h"
 #include "rules/Random.h"
+#include "tests/support/RecordingPrompt.h"
 #include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedInput.h"
 
 namespace briquo::test {
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/RecordingView.h"
 
-#include <stdexcept>
-
 namespace briquo::test {
 
 namespace {
@@ -14,8 +12,8 @@ const char* panelName(Panel panel) {
             return "hiscore";
         case Panel::lines:
             return "lines";
-        case Panel::llc:
-            return "llc";
+        case Panel::linesLast:
+            return "linesLast";
         case Panel::level:
             return "level";
     }
@@ -90,17 +88,6 @@ std::vector<std::string> RecordingView::callsStartingWith(const std::string& pre
         }
     }
     return found;
-}
-
-float ScriptedRandom::nextRandom() {
-    if (next_ >= values_.size()) {
-        throw std::logic_error("the test scripted no more random values");
-    }
-    return values_[next_++];
-}
-
-std::string RecordingPhases::name(Phase phase) {
-    return phaseName(phase);
 }
 
 }  // namespace briquo::test

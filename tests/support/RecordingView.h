@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/NamePrompt.h"
 #include "rules/Game.h"
-#include "rules/Random.h"
 
 namespace briquo::test {
 
@@ -50,60 +48,6 @@ class RecordingView : public BoardView {
   private:
     // Callers check keepCalls first, so a benchmark's view builds no call text.
     void record(std::string call) { calls.push_back(std::move(call)); }
-};
-
-// Input from a test: the mask returned by every readInput until the test sets another.
-class ScriptedInput : public InputSource {
-  public:
-    std::int16_t readInput() override {
-        ++reads;
-        return mask;
-    }
-    std::int16_t mask = 0;
-    int reads = 0;
-};
-
-// Random values from a list, then a failure: a test that takes more values than it scripted fails.
-class ScriptedRandom : public RandomSource {
-  public:
-    explicit ScriptedRandom(std::vector<float> values = {}) : values_(std::move(values)) {}
-    float nextRandom() override;
-    void push(std::vector<float> values) { values_.insert(values_.end(), values.begin(), values.end()); }
-    std::size_t consumed() const { return next_; }
-    std::size_t left() const { return values_.size() - next_; }
-
-  private:
-    std::vector<float> values_;
-    std::size_t next_ = 0;
-};
-
-// A phase switchboard that only records: for rules tested without the scheduler.
-class RecordingPhases : public Phases {
-  public:
-    void enable(Phase phase) override {
-        on[static_cast<int>(phase)] = true;
-        log.push_back('+' + name(phase));
-    }
-    void disable(Phase phase) override {
-        on[static_cast<int>(phase)] = false;
-        log.push_back('-' + name(phase));
-    }
-    bool isOn(Phase phase) const { return on[static_cast<int>(phase)]; }
-    static std::string name(Phase phase);
-
-    bool on[kPhaseCount] = {};
-    std::vector<std::string> log;
-};
-
-// A name prompt that counts its openings.
-class RecordingPrompt : public NamePrompt {
-  public:
-    void openNamePrompt(std::int16_t rankSlot) override {
-        ++opened;
-        slot = rankSlot;
-    }
-    int opened = 0;
-    std::int16_t slot = -1;  // the slot of the latest opening
 };
 
 }  // namespace briquo::test

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "tests/support/RecordingView.h"
+#include "tests/support/ScriptedInput.h"
 #include "ui/qt/MainWindow.h"
 
 namespace briquo::test {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "replay/RecordingFiles.h"
+#include "recording/RecordingFiles.h"
 
 namespace briquo {
 
@@ -17,7 +17,7 @@ GameTape::GameTape(const Clock& clock, InputSource& input, TapeMode mode)
       recordingClock_(clock),
       recordingInput_(input) {
     if (watched_) {
-        playback_ = std::make_unique<replay::Playback>(*watched_);
+        playback_ = std::make_unique<recording::Playback>(*watched_);
     }
 }
 
@@ -56,8 +56,8 @@ void GameTape::attach(GameCore& core, BoardView& view) {
         return;
     }
     if (folder_) {
-        recorder_ = std::make_unique<replay::GameRecorder>(core, recordingClock_, recordingInput_);
-        recorder_->onFinished = [this](const replay::Recording& recording) { write(recording); };
+        recorder_ = std::make_unique<recording::GameRecorder>(core, recordingClock_, recordingInput_);
+        recorder_->onFinished = [this](const recording::Recording& recording) { write(recording); };
     }
 }
 
@@ -69,7 +69,7 @@ void GameTape::nameTyped(const std::string& typed) {
 
 void GameTape::close() {
     if (recorder_) {
-        if (const std::optional<replay::Recording> left = recorder_->close()) {
+        if (const std::optional<recording::Recording> left = recorder_->close()) {
             write(*left);
         }
         recorder_.reset();
@@ -77,12 +77,12 @@ void GameTape::close() {
 }
 
 // A recording that cannot be written costs the player nothing but the file.
-void GameTape::write(const replay::Recording& recording) {
+void GameTape::write(const recording::Recording& recording) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
-    const replay::RecordingSave saved =
-        replay::saveRecording(*folder_, recording, local, replay::recordedPoints(recording));
+    const recording::RecordingSave saved =
+        recording::saveRecording(*folder_, recording, local, recording::recordedPoints(recording));
     if (saved.error) {
         std::fprintf(stderr, "briquo: the game was not recorded: %s\n", saved.error->c_str());
     }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "flow/GameCore.h"
-#include "replay/GameRecorder.h"
-#include "replay/Playback.h"
-#include "replay/Recording.h"
+#include "recording/GameRecorder.h"
+#include "recording/Playback.h"
+#include "recording/Recording.h"
 #include "rules/Random.h"
 
 namespace briquo {
@@ -18,7 +18,7 @@ namespace briquo {
 // back, or neither (the tests' windows).
 struct TapeMode {
     std::optional<std::filesystem::path> recordInto;
-    std::optional<replay::Recording> watch;
+    std::optional<recording::Recording> watch;
 };
 
 // The clock, input and random sequence the window's core runs on, and what records or plays back
@@ -46,20 +46,20 @@ class GameTape {
     void close();
 
     // Watching: the playback, else none.
-    replay::Playback* playback() { return playback_.get(); }
+    recording::Playback* playback() { return playback_.get(); }
 
   private:
-    void write(const replay::Recording& recording);
+    void write(const recording::Recording& recording);
 
     const Clock& windowClock_;
     InputSource& windowInput_;
     std::optional<std::filesystem::path> folder_;
-    std::optional<replay::Recording> watched_;
+    std::optional<recording::Recording> watched_;
     GameRandom random_;
-    replay::RecordingClock recordingClock_;
-    replay::RecordingInput recordingInput_;
-    std::unique_ptr<replay::Playback> playback_;
-    std::unique_ptr<replay::GameRecorder> recorder_;
+    recording::RecordingClock recordingClock_;
+    recording::RecordingInput recordingInput_;
+    std::unique_ptr<recording::Playback> playback_;
+    std::unique_ptr<recording::GameRecorder> recorder_;
 };
 
 }  // namespace briquo

@@ -57,7 +57,7 @@ constexpr PanelPlace kPanels[] = {
     {Panel::score, "Frame2", "Score", twips(4920, 2400, 2175, 735), "score", 1935},
     {Panel::lines, "Frame3", "LINES", twips(4920, 3120, 2175, 735), "lines", 1935},
     {Panel::level, "Frame5", "LEVEL", twips(4920, 3840, 1455, 735), "level", 1215},
-    {Panel::llc, "Frame4", "L.", twips(6360, 3840, 735, 735), "llc", 495},
+    {Panel::linesLast, "Frame4", "L.", twips(6360, 3840, 735, 735), "llc", 495},
 };
 
 }  // namespace
@@ -248,7 +248,7 @@ void MainWindow::nativeWindowDestroyed(QWidget* window) {
 }
 
 void MainWindow::wake() {
-    if (const replay::Playback* playback = tape_.playback()) {
+    if (const recording::Playback* playback = tape_.playback()) {
         // A paused watch waits as a paused game does: the clock it is paced by stands still.
         if (playback->finished() || pause_.paused()) {
             phaseTimer_.stop();
@@ -276,7 +276,7 @@ void MainWindow::runScheduler() {
 }
 
 void MainWindow::runPlayback() {
-    replay::Playback& playback = *tape_.playback();
+    recording::Playback& playback = *tape_.playback();
     while (!playback.finished() &&
            watchOriginMs_ + playback.nextMs() - playback.firstMs() <= clock_.nowMs()) {
         if (!playback.step(core_)) {

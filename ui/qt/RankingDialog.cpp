@@ -19,10 +19,10 @@ RankingDialog::RankingDialog(QWidget* mainWindow, std::int16_t rankSlot, Confirm
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       mainWindow_(mainWindow),
       confirm_(std::move(confirm)),
-      label1_(makeLabel(this, "Label1", QStringLiteral("YOUR NAME?"), {24, 8, 113, 17},
-                        fonts::pGothic(16, true, true), Qt::AlignLeft | Qt::AlignTop)),
-      text1_(new QLineEdit(this)),
-      command1_(new QPushButton(QStringLiteral("OK"), this)) {
+      caption_(makeLabel(this, "Label1", QStringLiteral("YOUR NAME?"), {24, 8, 113, 17},
+                         fonts::pGothic(16, true, true), Qt::AlignLeft | Qt::AlignTop)),
+      nameBox_(new QLineEdit(this)),
+      okButton_(new QPushButton(QStringLiteral("OK"), this)) {
     // No parent widget: a disabled main window would disable its children too. The window
     // manager still learns whose dialog it is once both windows exist (showEvent).
     setAttribute(Qt::WA_DeleteOnClose);
@@ -33,19 +33,19 @@ RankingDialog::RankingDialog(QWidget* mainWindow, std::int16_t rankSlot, Confirm
     fillBlack(*this);
 
     // No length limit while typing: the cut to six characters comes with OK, where it shows.
-    text1_->setMaxLength(32767);
-    text1_->setFont(fonts::pGothic(21, true, true));
-    text1_->setGeometry(8, 32, 137, 25);
+    nameBox_->setMaxLength(32767);
+    nameBox_->setFont(fonts::pGothic(21, true, true));
+    nameBox_->setGeometry(8, 32, 137, 25);
 
     // Not the default button: Enter in the box does not press it, Space on it does.
-    command1_->setAutoDefault(false);
-    command1_->setDefault(false);
-    command1_->setFont(fonts::pGothic(16, true, true));
-    command1_->setGeometry(24, 64, 105, 20);
-    connect(command1_, &QPushButton::clicked, this, &RankingDialog::Command1_Click);
+    okButton_->setAutoDefault(false);
+    okButton_->setDefault(false);
+    okButton_->setFont(fonts::pGothic(16, true, true));
+    okButton_->setGeometry(24, 64, 105, 20);
+    connect(okButton_, &QPushButton::clicked, this, &RankingDialog::Command1_Click);
 
-    setTabOrder(text1_, command1_);
-    text1_->setFocus();
+    setTabOrder(nameBox_, okButton_);
+    nameBox_->setFocus();
 
     centreOnScreen(this);
 }
@@ -91,8 +91,8 @@ void RankingDialog::enterName() {
         return;
     }
     done_ = true;
-    const std::string stored = confirm_(text1_->text().toStdString());
-    text1_->setText(QString::fromStdString(stored));
+    const std::string stored = confirm_(nameBox_->text().toStdString());
+    nameBox_->setText(QString::fromStdString(stored));
     if (mainWindow_ != nullptr) {
         mainWindow_->setEnabled(true);
     }

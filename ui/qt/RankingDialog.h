@@ -33,9 +33,9 @@ class RankingDialog : public QWidget {
     // For the main window's closing: the dialog goes without an entry.
     void closeWithoutEntry();
 
-    QLabel* Label1() const { return label1_; }
-    QLineEdit* Text1() const { return text1_; }
-    QPushButton* Command1() const { return command1_; }
+    QLabel* caption() const { return caption_; }
+    QLineEdit* nameBox() const { return nameBox_; }
+    QPushButton* okButton() const { return okButton_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -48,9 +48,9 @@ class RankingDialog : public QWidget {
 
     QPointer<QWidget> mainWindow_;
     Confirm confirm_;
-    QLabel* label1_;
-    QLineEdit* text1_;
-    QPushButton* command1_;
+    QLabel* caption_;
+    QLineEdit* nameBox_;
+    QPushButton* okButton_;
     bool loaded_ = false;
     bool done_ = false;  // the entry is made, or the main window closed it without one
 };

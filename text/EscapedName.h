@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace briquo::replay {
+namespace briquo {
 
 // Names are raw bytes: blanks, control bytes and the backslash are written as \xHH, so a name is
 // one word and the file stays text.
@@ -14,4 +14,4 @@ std::string escapedName(std::string_view name);
 // The bytes an escaped word stands for; none for a broken escape.
 std::optional<std::string> unescapedName(std::string_view word);
 
-}  // namespace briquo::replay
+}  // namespace briquo

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "ranking/ScoreFilePlace.h"
-#include "replay/Recording.h"
+#include "recording/Recording.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 
 inline constexpr const char* kRecordingExtension = ".briquo-game";
 // What the folder keeps: the newest games, and the best scores however old.
@@ -53,4 +53,4 @@ RecordingLoad loadRecordingFile(const std::string& path);
 // The points a recording came out with, from its outcome's state line.
 std::int16_t recordedPoints(const Recording& recording);
 
-}  // namespace briquo::replay
+}  // namespace briquo::recording

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "replay/Recording.h"
+#include "recording/Recording.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 
 struct RecordingScript {
     std::string script;  // the replay tool's script language
@@ -20,4 +20,4 @@ struct RecordingScript {
 // all came on time, and the script is played through to say whether it is.
 RecordingScript recordingScript(const Recording& recording);
 
-}  // namespace briquo::replay
+}  // namespace briquo::recording

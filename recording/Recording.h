@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ranking/RankingTable.h"
-#include "replay/Script.h"
+#include "text/InputError.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 
 // The first line of every recording; a reader refuses any other.
 inline constexpr std::string_view kRecordingHeader = "briquo-game 1";
@@ -71,4 +71,4 @@ struct RecordingParse {
 // Reads a file that recordingText wrote; anything else is refused with its line.
 RecordingParse parseRecording(std::string_view text);
 
-}  // namespace briquo::replay
+}  // namespace briquo::recording

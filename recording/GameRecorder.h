@@ -6,11 +6,11 @@
 #include <string>
 
 #include "flow/GameCore.h"
-#include "replay/RecordedClock.h"
-#include "replay/RecordedInput.h"
-#include "replay/Recording.h"
+#include "recording/RecordedClock.h"
+#include "recording/RecordedInput.h"
+#include "recording/Recording.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 
 // The ranking lines of a table's top five, one "RANK score name" line each, names escaped as the
 // recording writes them.
@@ -55,4 +55,4 @@ class GameRecorder {
     std::string overState_;
 };
 
-}  // namespace briquo::replay
+}  // namespace briquo::recording

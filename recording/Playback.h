@@ -6,12 +6,12 @@
 #include <string>
 
 #include "flow/GameCore.h"
-#include "replay/RecordedClock.h"
-#include "replay/RecordedInput.h"
-#include "replay/Recording.h"
+#include "recording/RecordedClock.h"
+#include "recording/RecordedInput.h"
+#include "recording/Recording.h"
 #include "rules/Random.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 
 // A recorded game played again: the recorded clock readings, the recorded masks and the game's
 // own random sequence from where the game found it. The owner builds the core over clock(),
@@ -67,4 +67,4 @@ struct PlaybackResult {
 };
 PlaybackResult playRecording(const Recording& recording);
 
-}  // namespace briquo::replay
+}  // namespace briquo::recording

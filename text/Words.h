@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace briquo::replay {
+namespace briquo {
 
 // Blanks around and between the words of a script or value line.
 inline bool isBlank(char c) {
@@ -33,4 +33,4 @@ inline std::string_view takeWord(std::string_view& s) {
     return word;
 }
 
-}  // namespace briquo::replay
+}  // namespace briquo

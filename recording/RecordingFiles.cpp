@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay/RecordingFiles.h"
+#include "recording/RecordingFiles.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,9 +10,9 @@
 #include <cstring>
 #include <vector>
 
-#include "replay/FileBytes.h"
+#include "files/FileBytes.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 
 namespace fs = std::filesystem;
 
@@ -171,4 +171,4 @@ void pruneRecordings(const fs::path& folder) {
     }
 }
 
-}  // namespace briquo::replay
+}  // namespace briquo::recording

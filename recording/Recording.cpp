@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay/Recording.h"
+#include "recording/Recording.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "replay/Blanks.h"
-#include "replay/EscapedName.h"
+#include "replay/Script.h"
+#include "text/EscapedName.h"
+#include "text/Quoting.h"
+#include "text/Words.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 
 namespace {
 
@@ -296,7 +298,7 @@ RecordingParse parseRecording(std::string_view text) {
             return "clock: more readings than the count " + std::to_string(*count);
         }
         const std::int64_t reading = r.readings.back() + diff;
-        if (diff > kMaxGameMs || reading - r.readings.front() > kMaxGameMs) {
+        if (diff > replay::kMaxGameMs || reading - r.readings.front() > replay::kMaxGameMs) {
             return "clock: the game runs past one day";
         }
         r.readings.push_back(reading);
@@ -446,4 +448,4 @@ RecordingParse parseRecording(std::string_view text) {
     return result;
 }
 
-}  // namespace briquo::replay
+}  // namespace briquo::recording

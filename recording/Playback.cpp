@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay/Playback.h"
+#include "recording/Playback.h"
 
 #include "flow/Headless.h"
-#include "replay/GameRecorder.h"
+#include "recording/GameRecorder.h"
 #include "replay/Replay.h"
 #include "replay/StateText.h"
+#include "text/Quoting.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 
 namespace {
 
@@ -88,7 +89,7 @@ void Playback::begin(GameCore& core, BoardView& view) {
         }
         // The only start tick after the game's first tick is its game over.
         if (phase == Phase::start && !overState_) {
-            overState_ = stateText(core, ms);
+            overState_ = replay::stateText(core, ms);
         }
     };
     clock_.start();
@@ -110,7 +111,8 @@ bool Playback::step(GameCore& core) {
 }
 
 std::string Playback::outcome(const GameCore& core) const {
-    std::string text = recording_.finished && overState_ ? *overState_ : stateText(core, clock_.peekMs());
+    std::string text =
+        recording_.finished && overState_ ? *overState_ : replay::stateText(core, clock_.peekMs());
     return text + rankingText(core.ranking());
 }
 
@@ -171,4 +173,4 @@ PlaybackResult playRecording(const Recording& recording) {
     return result;
 }
 
-}  // namespace briquo::replay
+}  // namespace briquo::recording

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace briquo::replay {
+namespace briquo {
 
 // What to do with a file longer than the bytes asked for.
 enum class Overflow {
@@ -25,4 +25,4 @@ struct FileBytes {
 FileBytes readFileBytes(const std::string& path, std::size_t maxBytes, Overflow overflow);
 FileBytes readStreamBytes(std::FILE* stream, std::size_t maxBytes, Overflow overflow);
 
-}  // namespace briquo::replay
+}  // namespace briquo

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay/FileBytes.h"
+#include "files/FileBytes.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 
-namespace briquo::replay {
+namespace briquo {
 
 namespace {
 struct FileCloser {
@@ -46,4 +46,4 @@ FileBytes readFileBytes(const std::string& path, std::size_t maxBytes, Overflow 
     return readStreamBytes(file.get(), maxBytes, overflow);
 }
 
-}  // namespace briquo::replay
+}  // namespace briquo

@@ -8,17 +8,19 @@
 #include <sstream>
 
 #include "app/replay/RecordingCommands.h"
-#include "replay/GameRecorder.h"
-#include "replay/Playback.h"
-#include "replay/RecordingFiles.h"
-#include "replay/RecordingScript.h"
+#include "recording/GameRecorder.h"
+#include "recording/Playback.h"
+#include "recording/RecordingFiles.h"
+#include "recording/RecordingScript.h"
 #include "replay/Replay.h"
 #include "replay/StateText.h"
 #include "tests/ranking/ScratchFolder.h"
 #include "tests/support/CaseName.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 namespace {
+
+using namespace briquo::replay;
 
 std::string caseFile(const std::string& name) {
     std::ifstream in(std::string(BRIQUO_REPLAY_CASES) + "/" + name);
@@ -423,4 +425,4 @@ TEST(RecordingFolder, FollowsXdgDataHome) {
 }
 
 }  // namespace
-}  // namespace briquo::replay
+}  // namespace briquo::recording

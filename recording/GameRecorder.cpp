@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay/GameRecorder.h"
+#include "recording/GameRecorder.h"
 
-#include "replay/EscapedName.h"
 #include "replay/StateText.h"
+#include "text/EscapedName.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 
 namespace {
 // A tick has read the clock twice when its hook runs: runDue's choice of the phase, then the time
@@ -59,7 +59,7 @@ void GameRecorder::tickStarting(Phase phase, std::int64_t ms) {
         stage_ = Stage::playing;
     }
     if (stage_ == Stage::playing && phase == Phase::start) {
-        overState_ = stateText(core_, ms, start_.randomsBefore);
+        overState_ = replay::stateText(core_, ms, start_.randomsBefore);
         stage_ = Stage::over;
     }
 }
@@ -82,7 +82,8 @@ Recording GameRecorder::take(bool finished, std::size_t readingsDropped) {
     if (finished) {
         r.outcome = overState_;
     } else {
-        r.outcome = stateText(core_, r.readings.empty() ? 0 : r.readings.back(), start_.randomsBefore);
+        r.outcome =
+            replay::stateText(core_, r.readings.empty() ? 0 : r.readings.back(), start_.randomsBefore);
     }
     r.outcome += rankingText(core_.ranking());
     stage_ = Stage::idle;
@@ -107,4 +108,4 @@ std::optional<Recording> GameRecorder::close() {
     return std::nullopt;
 }
 
-}  // namespace briquo::replay
+}  // namespace briquo::recording

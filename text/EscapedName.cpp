@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay/EscapedName.h"
+#include "text/EscapedName.h"
 
-namespace briquo::replay {
+namespace briquo {
 
 std::string escapedName(std::string_view name) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -54,4 +54,4 @@ std::optional<std::string> unescapedName(std::string_view word) {
     return out;
 }
 
-}  // namespace briquo::replay
+}  // namespace briquo

@@ -6,7 +6,7 @@
 
 #include "flow/Clock.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 
 // Passes on the readings of the clock the core reads, and keeps each one for the recording.
 class RecordingClock : public Clock {
@@ -74,4 +74,4 @@ class PlaybackClock : public Clock {
     mutable std::size_t overrun_ = 0;
 };
 
-}  // namespace briquo::replay
+}  // namespace briquo::recording

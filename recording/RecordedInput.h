@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "replay/Recording.h"
+#include "recording/Recording.h"
 #include "rules/InputMask.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 
 // Passes on the masks of the input the core polls, and keeps those that differ from the poll
 // before as changes.
@@ -72,4 +72,4 @@ class PlaybackInput : public InputSource {
     std::int64_t overrun_ = 0;
 };
 
-}  // namespace briquo::replay
+}  // namespace briquo::recording

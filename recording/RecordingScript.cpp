@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "replay/RecordingScript.h"
+#include "recording/RecordingScript.h"
 
 #include "flow/Headless.h"
-#include "replay/Blanks.h"
-#include "replay/GameRecorder.h"
-#include "replay/Playback.h"
+#include "recording/GameRecorder.h"
+#include "recording/Playback.h"
 #include "replay/Replay.h"
 #include "replay/StateText.h"
+#include "text/Words.h"
 
-namespace briquo::replay {
+namespace briquo::recording {
 
 namespace {
 
@@ -47,10 +47,10 @@ struct ScriptedGame {
     std::string outcome;
 };
 
-ScriptedGame playScript(const std::vector<Command>& commands, std::int64_t randomsBefore) {
+ScriptedGame playScript(const std::vector<replay::Command>& commands, std::int64_t randomsBefore) {
     ManualClock clock;
     HeadlessView view(clock);
-    LoggedInput input(clock, inputChanges(commands));
+    replay::LoggedInput input(clock, inputChanges(commands));
     RecordingClock recorded(clock);
     RecordingInput polled(input);
     SilentPrompt prompt;
@@ -66,10 +66,10 @@ ScriptedGame playScript(const std::vector<Command>& commands, std::int64_t rando
     RankingTable ranking;
     applyDefaultRanking(ranking);
     core.formLoad(ranking);
-    for (const Command& command : commands) {
-        if (command.kind == Command::Kind::run) {
+    for (const replay::Command& command : commands) {
+        if (command.kind == replay::Command::Kind::run) {
             runUntil(core, clock, command.ms);
-        } else if (command.kind == Command::Kind::name && core.namePromptOpen()) {
+        } else if (command.kind == replay::Command::Kind::name && core.namePromptOpen()) {
             recorder.nameTyped(command.text);
             core.confirmRankEntry(command.text);
         }
@@ -150,7 +150,7 @@ RecordingScript recordingScript(const Recording& recording) {
 
     // Played as the replay tool plays it, the script must read the clock at the same moments and
     // end the same.
-    const ScriptParse parsed = parseScript(s);
+    const replay::ScriptParse parsed = replay::parseScript(s);
     if (parsed.error) {
         result.inexact = "the script does not read back: line " + std::to_string(parsed.error->line) + ": " +
                          parsed.error->message;
@@ -177,4 +177,4 @@ RecordingScript recordingScript(const Recording& recording) {
     return result;
 }
 
-}  // namespace briquo::replay
+}  // namespace briquo::recording

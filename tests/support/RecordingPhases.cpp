@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/RecordingPhases.h"
+
+namespace briquo::test {
+
+std::string RecordingPhases::name(Phase phase) {
+    return phaseName(phase);
+}
+
+}  // namespace briquo::test

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text/Quoting.h"
+
+namespace briquo {
+
+namespace {
+
+// Enough of a bad word to recognise it, short enough for one line.
+constexpr std::size_t kQuotedMaxChars = 40;
+
+}  // namespace
+
+std::string quotedText(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    const std::string_view shown = text.substr(0, kQuotedMaxChars);
+    for (const char c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '"' || c == '\\') {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    if (shown.size() < text.size()) {
+        out += "...";
+    }
+    return out + "\"";
+}
+
+}  // namespace briquo

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace briquo {
+
+// A piece of outside text fit for a one-line message: quoted, control bytes escaped, long text cut.
+std::string quotedText(std::string_view text);
+
+}  // namespace briquo
