@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace briquo::replay {
 
@@ -33,8 +34,14 @@ const std::array<ReplayOption, 6> kOptions = {{
 // The one short option, as the game has it.
 constexpr std::string_view kShortHelp = "-h";
 
-std::string quoted(std::string_view word) {
-    return "'" + std::string(word) + "'";
+// The pieces one after another. Appending, not "text" + string: GCC 12 at -O3 misreads a
+// prefixed string as an overlapping copy (-Wrestrict).
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces) {
+        text += piece;
+    }
+    return text;
 }
 
 const ReplayOption* findOption(std::string_view name) {
@@ -55,7 +62,7 @@ CommandLineParse parseCommandLine(const std::vector<std::string_view>& args) {
             continue;
         }
         if (arg.size() < 2 || arg[0] != '-') {
-            result.error = "unexpected argument " + quoted(arg) + " (the script comes on standard input)";
+            result.error = joined({"unexpected argument '", arg, "' (the script comes on standard input)"});
             continue;
         }
         // A single dash takes no word: "-platform" is one unknown option, not seven letters.
@@ -63,21 +70,21 @@ CommandLineParse parseCommandLine(const std::vector<std::string_view>& args) {
         const std::string_view name = arg.substr(0, equals);
         const ReplayOption* option = arg.starts_with("--") ? findOption(name) : nullptr;
         if (!option) {
-            result.error = "Unknown option " + quoted(name) + ".";
+            result.error = joined({"Unknown option '", name, "'."});
         } else if (option->flag) {
             if (equals != std::string_view::npos) {
-                result.error = "Unexpected value after " + quoted(name) + ".";
+                result.error = joined({"Unexpected value after '", name, "'."});
             } else {
                 options.*(option->flag) = true;
             }
         } else if (options.*(option->path)) {
-            result.error = std::string(name) + " is given twice";
+            result.error = joined({name, " is given twice"});
         } else if (equals != std::string_view::npos && equals + 1 < arg.size()) {
             options.*(option->path) = std::string(arg.substr(equals + 1));
         } else if (equals == std::string_view::npos && i + 1 < args.size()) {
             options.*(option->path) = std::string(args[++i]);
         } else {
-            result.error = "Missing value after " + quoted(name) + ".";
+            result.error = joined({"Missing value after '", name, "'."});
         }
     }
     if (!result.error && options.checkPath && options.scriptPath) {
@@ -96,9 +103,9 @@ std::string helpText() {
     std::vector<std::pair<std::string, std::string_view>> rows;
     for (const ReplayOption& option : kOptions) {
         std::string shown =
-            option.name == "--help" ? std::string(kShortHelp) + ", --help" : std::string(option.name);
+            option.name == "--help" ? joined({kShortHelp, ", --help"}) : std::string(option.name);
         if (!option.valueName.empty()) {
-            shown += " <" + std::string(option.valueName) + ">";
+            shown += joined({" <", option.valueName, ">"});
         }
         rows.emplace_back(std::move(shown), option.description);
     }
@@ -113,14 +120,14 @@ std::string helpText() {
         "\n"
         "Options:\n";
     for (const auto& [shown, description] : rows) {
-        text += "  " + shown + std::string(width - shown.size() + 2, ' ') + std::string(description) + "\n";
+        text += joined({"  ", shown, std::string(width - shown.size() + 2, ' '), description, "\n"});
     }
     text += "\nThe script's commands and the recordings: README.md in the game's sources\n";
     return text;
 }
 
 std::string badCommandLineText(const std::string& problem) {
-    return "briquo-replay: " + problem + "\nTry 'briquo-replay --help' for the options.\n";
+    return joined({"briquo-replay: ", problem, "\nTry 'briquo-replay --help' for the options.\n"});
 }
 
 }  // namespace briquo::replay
