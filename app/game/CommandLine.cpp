@@ -46,15 +46,37 @@ std::vector<GameOption> gameOptions() {
              options.watchFile = value;
              return std::nullopt;
          }},
+        {QCommandLineOption(QStringLiteral("language"),
+                            QStringLiteral("Shows the help card in ja (the game's own Japanese, the default) "
+                                           "or en (English)."),
+                            QStringLiteral("CODE")),
+         [](GameOptions& options, const QString& value) -> std::optional<QString> {
+             if (value != QLatin1String("ja") && value != QLatin1String("en")) {
+                 return QStringLiteral("--language takes ja or en, not \"%1\"").arg(value);
+             }
+             options.language = value;
+             return std::nullopt;
+         }},
     };
 }
+
+// The keys in English, for a player who cannot read the help card.
+constexpr char kKeysText[] =
+    "\n"
+    "Keys:\n"
+    "  Space or Z   start a game on the title; in a game, turn the piece\n"
+    "  Up           turn the piece\n"
+    "  Left, Right  shift the piece one column a step while held\n"
+    "  Down         let the piece fall one row a step while held\n"
+    "  P or Pause   pause the game and resume it\n";
 
 // Qt prints "Usage: <executable_name>" without a QCoreApplication, which the game does not make
 // this early: the usage line is the game's own.
 QString helpText(const QCommandLineParser& parser) {
     QString text = parser.helpText();
     text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: briquo [options]"));
-    text += QStringLiteral("\nThe keys, the joystick and where the ranking is kept: man 6 briquo\n");
+    text += QString::fromLatin1(kKeysText);
+    text += QStringLiteral("\nMore on the keys, the joystick and where the ranking is kept: man 6 briquo\n");
     return text;
 }
 

@@ -11,6 +11,7 @@ namespace briquo {
 struct GameOptions {
     std::optional<int> zoom;           // --zoom N: how many times larger the windows are, 1 to 4
     std::optional<QString> watchFile;  // --watch: a recorded game to play instead of the player's
+    std::optional<QString> language;   // --language: the help card's language, "ja" or "en"
 };
 
 struct CommandLine {

@@ -15,6 +15,7 @@
 #include "input/sdl/SdlStick.h"
 #include "ranking/ScoreFilePlace.h"
 #include "recording/RecordingFiles.h"
+#include "ui/qt/HelpLanguage.h"
 #include "ui/qt/MainWindow.h"
 
 namespace {
@@ -81,6 +82,14 @@ int main(int argc, char** argv) {
     // comes while the window is being built is taken once the event loop runs.
     briquo::QuitSignals quitSignals;
     QApplication::setApplicationName("briquo");
+    // The help card speaks the language asked for; asked for none, the game's own Japanese,
+    // whatever the desktop's locale.
+    const QString helpLanguage = commandLine.options.language.value_or(QStringLiteral("ja"));
+    if (!briquo::loadHelpLanguage(app, helpLanguage)) {
+        std::fprintf(stderr,
+                     "briquo: the help card has no \"%s\" texts in this build: it stays in Japanese\n",
+                     qPrintable(helpLanguage));
+    }
 
     // The devices, the poller that reads them, then the window that polls it: each outlives
     // what is built after it.

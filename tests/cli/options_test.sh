@@ -46,6 +46,10 @@ check "--zoom=5"       2       ""              "briquo: --zoom takes a whole num
 check "--zoom x"       2       ""              "briquo: --zoom takes a whole number from 1 to 4, not \"x\"$hint"
 check "--zoom"         2       ""              "briquo: Missing value after '--zoom'\.$hint"
 check "--help"         0       ".*${nl}  --zoom <N> +Shows every window N times larger, N from 1 to 4\.${nl}.*" ""
+check "--language fr"  2       ""              "briquo: --language takes ja or en, not \"fr\"$hint"
+check "--language"     2       ""              "briquo: Missing value after '--language'\.$hint"
+# A player who cannot read the help card finds the keys in English here.
+check "--help"         0       ".*${nl}Keys:${nl}  Space or Z +[^${nl}]*turn the piece${nl}  Up +turn the piece${nl}.*${nl}  P or Pause +pause the game and resume it${nl}.*" ""
 check "--watch"        2       ""              "briquo: Missing value after '--watch'\.$hint"
 check "--watch $scratch/none.briquo-game" 2 "" "briquo: --watch $scratch/none\.briquo-game: [^${nl}]+"
 printf 'briquo-game 9\n' >"$scratch/later.briquo-game"
