@@ -10,7 +10,7 @@ build=$1 game=${2:-} source=$3 debian_flags=${4:-OFF} cxx=${5:-c++}
 need_game "$game"
 case $debian_flags in
 ON | on | TRUE | true | 1 | YES | yes) ;;
-# Without the package flags the build folder's path stays in the program's debug information.
+# Only the package flags map the build folder's path out of what the compiler writes.
 *) skip "the package's reproducibility is checked on a package build (-DBRIQUO_DEBIAN_FLAGS=ON)" ;;
 esac
 git -C "$source" rev-parse HEAD >/dev/null 2>&1 || skip "the sources are not a git checkout: no commit to date the package by"
