@@ -46,3 +46,19 @@ function(briquo_debian_flags)
     set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} ${LDFLAGS}" PARENT_SCOPE)
     message(STATUS "Package flags from ${origin}: ${CPPFLAGS} ${CXXFLAGS} | ${LDFLAGS}")
 endfunction()
+
+# The package build's tools date what they write by the last commit, unless the environment
+# gives SOURCE_DATE_EPOCH: Qt's resource compiler stores each file's time in the program, and the
+# translations it embeds are made during the build, so without it every build differs.
+function(briquo_source_date)
+    if(DEFINED ENV{SOURCE_DATE_EPOCH})
+        return()
+    endif()
+    execute_process(COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status ERROR_QUIET)
+    if(status EQUAL 0 AND epoch MATCHES "^[0-9]+$")
+        # Every custom rule (the resource compiler's among them) runs with it in its environment.
+        set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}")
+        message(STATUS "Package build dated by the last commit: SOURCE_DATE_EPOCH=${epoch}")
+    endif()
+endfunction()
