@@ -44,16 +44,6 @@ shoot() {
     echo "$shots/$1.png"
 }
 
-# The outer frame of a window as "left top width height": its client area widened by the frame
-# the window manager draws around it.
-frame_of() {
-    local x y w h fl fr ft fb
-    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
-    read -r fl fr ft fb < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    echo "$((x - fl)) $((y - ft)) $((w + fl + fr)) $((h + ft + fb))"
-}
-
 walls_painted() {
     [ "$(pixel_at "$(shoot title)" 40 8)" = "255,128,64" ]
 }
@@ -199,7 +189,7 @@ scenario_placing() {
     printf '\xff\xff\xfe\xff\xfd\xff\xfc\xff\xfb\xff' >"$folder/scoredata"
     start_game
     local screen_w screen_h
-    read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+    read -r screen_w screen_h < <(screen_size)
     centred() {
         local left top width height
         read -r left top width height < <(frame_of "$1")

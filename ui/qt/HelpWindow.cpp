@@ -8,6 +8,7 @@
 
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/FullScreen.h"
 #include "ui/qt/KeepUnminimised.h"
 #include "ui/qt/NativeFrame.h"
 
@@ -142,6 +143,11 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
 
 void HelpWindow::hlp_Timer() {
     if (mainWindow_ == nullptr) {
+        return;
+    }
+    // On a full screen the card stands beside the game's picture instead of the window's edge.
+    if (const std::optional<QPoint> dock = FullScreen::helpDock(*mainWindow_, frameGeometry().size())) {
+        move(*dock);
         return;
     }
     const QRect outer = mainWindow_->frameGeometry();
