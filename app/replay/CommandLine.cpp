@@ -70,7 +70,10 @@ CommandLineParse parseCommandLine(const std::vector<std::string_view>& args) {
         const std::string_view name = arg.substr(0, equals);
         const ReplayOption* option = arg.starts_with("--") ? findOption(name) : nullptr;
         if (!option) {
-            result.error = joined({"Unknown option '", name, "'."});
+            // Named as the game names it: a long option without its dashes, as Qt words it there,
+            // and a single-dash word as it was typed.
+            const std::string_view shown = name.starts_with("--") && name.size() > 2 ? name.substr(2) : name;
+            result.error = joined({"Unknown option '", shown, "'."});
         } else if (option->flag) {
             if (equals != std::string_view::npos) {
                 result.error = joined({"Unexpected value after '", name, "'."});

@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt,
                   false,
                   "unexpected argument 'script.txt' (the script comes on standard input)"},
-        Arguments{{"--tick"}, std::nullopt, std::nullopt, false, "Unknown option '--tick'."},
+        Arguments{{"--tick"}, std::nullopt, std::nullopt, false, "Unknown option 'tick'."},
         // A value after "=" as well as in the next argument, as the game takes its own.
         Arguments{{"--random=r.txt", "--ranking", "scoredata"}, "r.txt", "scoredata", false, ""},
         Arguments{{"--ranking=a=b"}, std::nullopt, "a=b", false, ""},
@@ -158,12 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
         Arguments{{"--ticks=1"}, std::nullopt, std::nullopt, false, "Unexpected value after '--ticks'."},
         Arguments{
             {"--random=a", "--random", "b"}, std::nullopt, std::nullopt, false, "--random is given twice"},
-        // A single dash and a word is one unknown option, named as it was typed; so is an unknown
-        // option with a value.
+        // A single dash and a word is one unknown option, named as it was typed; a long one is named
+        // without its dashes, as the game names it, with or without a value.
         Arguments{
             {"-platform", "offscreen"}, std::nullopt, std::nullopt, false, "Unknown option '-platform'."},
         Arguments{{"-random", "r.txt"}, std::nullopt, std::nullopt, false, "Unknown option '-random'."},
-        Arguments{{"--zoom=2"}, std::nullopt, std::nullopt, false, "Unknown option '--zoom'."},
+        Arguments{{"--zoom=2"}, std::nullopt, std::nullopt, false, "Unknown option 'zoom'."},
         Arguments{{"-"},
                   std::nullopt,
                   std::nullopt,
