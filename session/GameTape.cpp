@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/GameTape.h"
+#include "session/GameTape.h"
 
 #include <chrono>
 #include <cstdio>
@@ -50,15 +50,20 @@ RandomSource& GameTape::random() {
     return random_;
 }
 
-void GameTape::attach(GameCore& core, BoardView& view) {
+void GameTape::attach(GameCore& core) {
     if (playback_) {
-        playback_->begin(core, view);
+        playback_->begin(core);
         return;
     }
     if (folder_) {
         recorder_ = std::make_unique<recording::GameRecorder>(core, recordingClock_, recordingInput_);
         recorder_->onFinished = [this](const recording::Recording& recording) { write(recording); };
     }
+}
+
+void GameTape::detach() {
+    recorder_.reset();
+    playback_.reset();
 }
 
 void GameTape::nameTyped(const std::string& typed) {
