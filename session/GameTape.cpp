@@ -15,40 +15,22 @@ GameTape::GameTape(const Clock& clock, InputSource& input, TapeMode mode)
       folder_(std::move(mode.recordInto)),
       watched_(std::move(mode.watch)),
       recordingClock_(clock),
-      recordingInput_(input) {
+      recordingInput_(input),
+      clock_(&windowClock_),
+      input_(&windowInput_),
+      random_(&gameRandom_) {
     if (watched_) {
         playback_ = std::make_unique<recording::Playback>(*watched_);
+        clock_ = &playback_->clock();
+        input_ = &playback_->input();
+        random_ = &playback_->random();
+    } else if (folder_) {
+        clock_ = &recordingClock_;
+        input_ = &recordingInput_;
     }
 }
 
 GameTape::~GameTape() = default;
-
-const Clock& GameTape::clock() const {
-    if (playback_) {
-        return playback_->clock();
-    }
-    if (folder_) {
-        return recordingClock_;
-    }
-    return windowClock_;
-}
-
-InputSource& GameTape::input() {
-    if (playback_) {
-        return playback_->input();
-    }
-    if (folder_) {
-        return recordingInput_;
-    }
-    return windowInput_;
-}
-
-RandomSource& GameTape::random() {
-    if (playback_) {
-        return playback_->random();
-    }
-    return random_;
-}
 
 void GameTape::attach(GameCore& core) {
     if (playback_) {

@@ -31,9 +31,9 @@ class GameTape {
     GameTape& operator=(const GameTape&) = delete;
     ~GameTape();
 
-    const Clock& clock() const;
-    InputSource& input();
-    RandomSource& random();
+    const Clock& clock() const { return *clock_; }
+    InputSource& input() { return *input_; }
+    RandomSource& random() { return *random_; }
 
     // After the core is built: the recorder watches its ticks, or the playback puts the core
     // where the recorded game began.
@@ -59,11 +59,15 @@ class GameTape {
     InputSource& windowInput_;
     std::optional<std::filesystem::path> folder_;
     std::optional<recording::Recording> watched_;
-    GameRandom random_;
+    GameRandom gameRandom_;
     recording::RecordingClock recordingClock_;
     recording::RecordingInput recordingInput_;
     std::unique_ptr<recording::Playback> playback_;
     std::unique_ptr<recording::GameRecorder> recorder_;
+    // What the core reads, chosen once: the playback's, the recorder's decorators, or the session's.
+    const Clock* clock_ = nullptr;
+    InputSource* input_ = nullptr;
+    RandomSource* random_ = nullptr;
 };
 
 }  // namespace briquo
