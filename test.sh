@@ -49,7 +49,7 @@ summary() {
 # background, each piece leaving its output in PREFIX.log and "STATUS SECONDS" in PREFIX.status, in a
 # process group of its own so that an early end of this script stops it too.
 configure_release=(cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRIQUO_GUI=ON -DBRIQUO_SANITIZE=OFF
-    -DBRIQUO_WERROR=ON -DBUILD_TESTING=ON "${launcher[@]}")
+    -DBRIQUO_WERROR=ON -DBRIQUO_DEBIAN_FLAGS=ON -DBUILD_TESTING=ON "${launcher[@]}")
 configure_fuzz=(env CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_FUZZ=ON
     -DBRIQUO_GUI=OFF -DBRIQUO_WERROR=ON "${launcher[@]}")
 # The sanitizer build leaves out the picture tools: no test runs them, and the other builds check
@@ -127,7 +127,7 @@ ctest --test-dir build --output-on-failure -j "$jobs" -LE "$serial_labels"
 ctest --test-dir build --output-on-failure -L "e2e|x11"
 step_done
 
-# The package is made from this build, optimised as a distribution builds it. The tests are built
+# The package is made from this build, optimised and hardened as Debian builds it. The tests are built
 # too: GCC warns differently at -O3, and a packager who runs the tests compiles them with the same
 # flags. The install checks run here rather than in build/: the .deb, lintian, apt and the game
 # built without the test libraries.
