@@ -35,6 +35,12 @@ class GameCore {
     void start_Timer();
     void title_Timer();
 
+    // The title screen as a game over puts it up and a watched game starts from it: the well
+    // emptied to its walls and painted, the title overlay over it, and nextKind in the preview.
+    void showTitleScreen();
+    // The five ranking lines, as the title shows them.
+    void showRanking();
+
     // The ranking entry dialog's OK: the text becomes the stored name ("?" when empty, else its
     // first six characters), the entry goes in at rankSlot and the title starts. Returns the name.
     std::string confirmRankEntry(const std::string& typedUtf8);

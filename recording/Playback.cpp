@@ -62,7 +62,7 @@ Playback::Playback(const Recording& recording)
     }
 }
 
-void Playback::begin(GameCore& core, BoardView& view) {
+void Playback::begin(GameCore& core, BoardView& /*view*/) {
     const GameStart& start = recording_.start;
     core.formLoad(start.ranking);
     GameState& s = core.state();
@@ -70,17 +70,8 @@ void Playback::begin(GameCore& core, BoardView& view) {
     s.linesLast = start.linesLast;
     s.nextKind = start.nextKind;
     s.hiScore = start.hiScore;
-    resetBoard(s.board);
-    for (std::int16_t row = 0; row < kBoardRows; ++row) {
-        for (std::int16_t col = 0; col < kBoardCols; ++col) {
-            view.paintCell(col, row, s.board(col, row));
-        }
-    }
-    view.showTitleOverlay(true);
-    core.game().showPreview();
-    for (std::int16_t i = 0; i < kRankShown; ++i) {
-        view.setRankLine(i, core.rankLine(i));
-    }
+    core.showTitleScreen();
+    core.showRanking();
     core.scheduler().disable(Phase::start);
     core.scheduler().enable(Phase::title);
     core.onTick = [this, &core, before = std::move(core.onTick)](Phase phase, std::int64_t ms) {
