@@ -37,13 +37,10 @@ replays=$XDG_DATA_HOME/briquo/replays
     printf '\x00\x00%.0s' 1 2 3 4 5 6
 } >"$work/scoredata"
 
-window_named() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
-}
 entry_dialog() {
     local n
     for n in 1 2 3 4 5; do
-        window_named " ${n}th RANK IN !!" | grep . && return 0
+        search_window " ${n}th RANK IN !!" && return 0
     done
     return 1
 }
@@ -147,12 +144,8 @@ EOF
 }
 
 # ---- A session of games, until one enters the ranking.
-(cd "$work" && exec ./briquo) 2>"$work/play.err" &
-game_pid=$!
-x_session_pids+=("$game_pid")
-wait_for 300 window_named BRIQUO || fail "no window named BRIQUO"
-wid=$(window_named BRIQUO)
-xdotool windowactivate --sync "$wid"
+open_game "$work" "$work/play.log" || fail "no active window named BRIQUO"
+wid=$game_window
 sleep 0.5
 start_frames "$wid"
 
@@ -166,7 +159,7 @@ dialog=""
 for ((game = 0; game < 10; game++)); do
     [ -z "$dialog" ] || break
     before=$(recordings | wc -l)
-    xdotool windowactivate --sync "$wid" 2>/dev/null || true
+    activate_window "$wid" || fail "game $game: the window could not be made active"
     tap space
     sleep 0.4
     tap Left
@@ -194,7 +187,7 @@ game_frames=$(last_game_frames 5) || fail "no screenshot of the game's end"
 
 # The name, typed and confirmed; the recording is written when the title ticks.
 before=$(recordings | wc -l)
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+activate_window "$dialog" || fail "the name dialog could not be made active"
 xdotool type --delay 60 "Rec"
 xdotool key Tab
 sleep 0.2
@@ -209,10 +202,10 @@ esac
 [ "$(stat -c %s "$recording")" -lt 20000 ] || fail "the recording takes $(stat -c %s "$recording") bytes"
 grep -q '^name .* Rec$' "$recording" || fail "the typed name is not in the recording"
 
-xdotool windowactivate --sync "$wid"
-xdotool key alt+F4
-wait_for 100 bash -c "! kill -0 $game_pid" || fail "the game did not close"
-[ ! -s "$work/play.err" ] || fail "the game said: $(cat "$work/play.err")"
+activate_window "$wid" || fail "the window could not be made active for the close"
+send_close alt+F4
+wait_game_end 100 "Alt+F4" || fail "the game did not close"
+[ -z "$(game_said)" ] || fail "the game said: $(game_said)"
 
 # ---- The replay tool: the recording checks, and its final well is the screen's.
 status=0
@@ -230,12 +223,8 @@ fi
 # ---- Watching: the same game, the same well at its end, the score file as it was.
 cp "$work/scoredata" "$work/scoredata-before"
 count=$(recordings | wc -l)
-(cd "$work" && exec ./briquo --watch "$recording") 2>"$work/watch.err" &
-watch_pid=$!
-x_session_pids+=("$watch_pid")
-wait_for 300 window_named BRIQUO || fail "--watch opened no window named BRIQUO"
-wid=$(window_named BRIQUO)
-xdotool windowactivate --sync "$wid"
+open_game "$work" "$work/watch.log" --watch "$recording" || fail "--watch opened no active window named BRIQUO"
+wid=$game_window
 watch_start=$(date +%s%N)
 start_frames "$wid"
 # The screenshots stop once the title is back after the game.
@@ -265,26 +254,21 @@ if ! shows_well "$work/checked-well.txt" $watched_frames; then
     diff "$work/checked-well.txt" "$work/screen-well.txt" >&2 || true
     fail "the watched game ends in another well"
 fi
-[ -n "$(window_named BRIQUO)" ] || fail "the watch window's title says: $(xdotool getwindowname "$wid")"
-xdotool windowactivate --sync "$wid"
-xdotool key alt+F4
-wait_for 100 bash -c "! kill -0 $watch_pid" || fail "the watch window did not close"
-[ ! -s "$work/watch.err" ] || fail "--watch said: $(cat "$work/watch.err")"
+wait_for_window BRIQUO 50 || fail "the watch window's title says: $(xdotool getwindowname "$wid")"
+activate_window "$wid" || fail "the watch window could not be made active for the close"
+send_close alt+F4
+wait_game_end 100 "Alt+F4" || fail "the watch window did not close"
+[ -z "$(game_said)" ] || fail "--watch said: $(game_said)"
 cmp "$work/scoredata-before" "$work/scoredata" || fail "--watch changed the score file"
 [ "$(recordings | wc -l)" = "$count" ] || fail "--watch wrote a recording"
 
 # ---- A game left running when the window closes is kept, marked unfinished, and checks.
-(cd "$work" && exec ./briquo) 2>"$work/left.err" &
-left_pid=$!
-x_session_pids+=("$left_pid")
-wait_for 300 window_named BRIQUO || fail "no window named BRIQUO for the game left running"
-wid=$(window_named BRIQUO)
-xdotool windowactivate --sync "$wid"
+open_game "$work" "$work/left.log" || fail "no active window named BRIQUO for the game left running"
 sleep 0.5
 tap space
 sleep 1
-xdotool key alt+F4
-wait_for 100 bash -c "! kill -0 $left_pid" || fail "the game left running did not close"
+send_close alt+F4
+wait_game_end 100 "Alt+F4" || fail "the game left running did not close"
 left=$(recordings | grep -- '-unfinished\.briquo-game$' | tail -n1)
 [ -n "$left" ] || fail "the game left running was not kept"
 grep -q '^status unfinished$' "$left" || fail "the game left running is not marked unfinished"
