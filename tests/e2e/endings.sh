@@ -68,6 +68,14 @@ walls_painted() {
     import -window "$1" "$folder/shot.png" && [ "$(pixel_at "$folder/shot.png" 40 8)" = "255,128,64" ]
 }
 
+# A new game at its title, the walls painted; $main is its window.
+open_at_title() {
+    new_folder
+    open_game "$folder" "$folder/briquo.log" || fail "$1: no active window named BRIQUO"
+    main=$game_window
+    wait_for 100 walls_painted "$main" || fail "$1: the walls were never painted"
+}
+
 # A game with a stored table whose slots 1 to 4 are negative, so the start-up's score of 0 asks
 # for a name at once; $dialog is the dialog, $main the main window.
 start_game_at_dialog() {
@@ -119,10 +127,7 @@ scenario_signals() {
                 start_game_at_dialog
                 type_into "$dialog" late
             else
-                new_folder
-                open_game "$folder" "$folder/briquo.log" || fail "$case: no active window named BRIQUO"
-                main=$game_window
-                wait_for 100 walls_painted "$main" || fail "$case: the walls were never painted"
+                open_at_title "$case"
                 if [ "$moment" = game ]; then
                     xdotool keydown space
                     sleep 0.15
@@ -147,10 +152,7 @@ scenario_signals() {
 scenario_destroyed() {
     start_x_session
     # The main window: the program ends, the table saved.
-    new_folder
-    open_game "$folder" "$folder/briquo.log" || fail "no active window named BRIQUO"
-    main=$game_window
-    wait_for 100 walls_painted "$main" || fail "the walls were never painted"
+    open_at_title "main window destroyed"
     xdotool windowclose "$main"
     game_ends "main window destroyed"
     [ "$status" = 0 ] || fail "main window destroyed: status $status"
@@ -175,10 +177,7 @@ scenario_destroyed() {
 # The X server stops under a game: status 1, one line, the table saved.
 scenario_lost_display() {
     start_x_session
-    new_folder
-    open_game "$folder" "$folder/briquo.log" || fail "no active window named BRIQUO"
-    main=$game_window
-    wait_for 100 walls_painted "$main" || fail "the walls were never painted"
+    open_at_title "display lost"
     : >"$folder/briquo.log"
     kill "${x_session_pids[0]}"
     game_ends "display lost"
