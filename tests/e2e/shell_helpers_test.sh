@@ -88,8 +88,8 @@ echo "ok: a real window found and activated"
 # The stand-in logs the close only once it has been sent.
 kCloseDeliveryTenths=50
 close_case() {
-    local name=$1 log=$2 close=$3 verdict=$4
-    fake_game "$name" "printf '${log}ready\n' >&2; until [ -e sent ]; do sleep 0.05; done; printf '$close' >&2; exec sleep 600"
+    local name=$1 log=$2 close=$3 verdict=$4 words=${5:-}
+    fake_game "$name" "printf '${log}ready\n' >&2; until [ -e sent ]; do sleep 0.05; done; printf '$close' >&2; exec sleep 600 $words"
     start_game "$work/$name" "$work/$name/log"
     wait_for 300 grep -q ready "$game_log" || fail "$name: the stand-in did not start"
     send_close wmctrl 0x1 2>/dev/null || true
@@ -104,5 +104,7 @@ close_case() {
 close_case "a close received and not answered" 'briquo.session: started\n' 'briquo.session: close requested\n' \
     "the close reached it and it did not end"
 close_case "a close never delivered" 'briquo.session: started\n' '' "the close was not delivered to it"
+close_case "a build that can log closes and logged none" '' '' "the close was not delivered to it" \
+    "# can log: close requested"
 close_case "a game that logs nothing" '' '' "whether the close reached it is not known"
 echo PASS

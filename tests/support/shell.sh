@@ -117,6 +117,9 @@ start_game() {
     game_status=""
     close_how=""
     closes_logged_before=0
+    # A build that can say it received a close holds the words.
+    game_logs_closes=0
+    ! grep -qaF "${kCloseLogged#"$kSessionLogPrefix"}" "$folder/briquo" || game_logs_closes=1
 }
 
 # open_game FOLDER LOG [ARGUMENT...]: start_game, then waits for the main window and makes it the
@@ -282,7 +285,7 @@ send_close() {
 }
 
 # How many closes the game's own log says it received; whether it received the last one sent;
-# whether it logs its session at all.
+# whether its silence means anything (the build can log closes, or it logs its session).
 closes_logged() {
     local n
     n=$(grep -cF "$kCloseLogged" "$game_log" 2>/dev/null) || true
@@ -292,7 +295,7 @@ close_received() {
     (($(closes_logged) > closes_logged_before))
 }
 session_logged() {
-    grep -q "^$kSessionLogPrefix" "$game_log" 2>/dev/null
+    ((game_logs_closes)) || grep -q "^$kSessionLogPrefix" "$game_log" 2>/dev/null
 }
 
 # Why a close was not answered: where it went and what the game made of it.
@@ -306,8 +309,8 @@ close_report() {
     elif session_logged; then
         echo "  the game logged nothing about a close: the close was not delivered to it"
     else
-        echo "  the game logged nothing about a close, nor anything else of its session: whether the" \
-            "close reached it is not known"
+        echo "  the game logged nothing about a close, and this build has no \"$kCloseLogged\" to log:" \
+            "whether the close reached it is not known"
     fi
 }
 
