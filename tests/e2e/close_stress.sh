@@ -39,15 +39,6 @@ record_stuck() {
     } >&2
 }
 
-# Waits up to five seconds for the command in the remaining arguments to succeed.
-within_5s() {
-    for ((i = 0; i < 50; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 ended() {
     ! game_running
 }
@@ -111,7 +102,7 @@ run_lane() {
             if ! ended; then
                 dialog=$(dialog_id)
                 [ -z "$dialog" ] || [ "$dialog" = unknown ] || wmctrl -i -c "$dialog"
-                within_5s eval '[ -z "$(dialog_id)" ]' || {
+                wait_for 50 eval '[ -z "$(dialog_id)" ]' || {
                     echo "FAIL: round $round ($how): the dialog's own close did not take" >&2
                     exit 1
                 }

@@ -48,13 +48,6 @@ has_window() {
     search_window "$1" >/dev/null
 }
 
-# Gone for sure: a search that failed says nothing.
-no_window() {
-    local status=0
-    search_window "$1" >/dev/null || status=$?
-    [ "$status" = 1 ]
-}
-
 # How many help windows the game shows, by a search that did not fail.
 help_windows() {
     local i out
@@ -79,7 +72,7 @@ wait_window() {
 }
 
 wait_no_window() {
-    wait_for 50 no_window "$1" || fail "window \"$1\" is still open"
+    wait_for 50 window_gone "$1" || fail "window \"$1\" is still open"
 }
 
 # The outer frame of a window as "left top right bottom": its client area widened by the frame

@@ -47,13 +47,6 @@ game_ends() {
     status=$game_status
 }
 
-# Gone for sure: a search that failed says nothing.
-no_window() {
-    local found=0
-    search_window "$1" >/dev/null || found=$?
-    [ "$found" = 1 ]
-}
-
 # Sets $window_id.
 wait_window() {
     wait_for_window "$1" || fail "no window \"$1\""
@@ -108,7 +101,7 @@ scenario_entry_kept() {
     xdotool key Tab
     sleep 0.2
     xdotool key space
-    wait_for 50 no_window " 2th RANK IN !!" || fail "the dialog did not close on OK"
+    wait_for 50 window_gone " 2th RANK IN !!" || fail "the dialog did not close on OK"
     kill -KILL "$game_pid"
     reap_game
     names_are "aa Hanako bb cc dd ee s6 s7 s8 s9 s10" "after OK and SIGKILL"
@@ -164,7 +157,7 @@ scenario_destroyed() {
     start_game_at_dialog
     type_into "$dialog" Kenji
     xdotool windowclose "$dialog"
-    wait_for 50 no_window " 2th RANK IN !!" || fail "the destroyed dialog is still shown"
+    wait_for 50 window_gone " 2th RANK IN !!" || fail "the destroyed dialog is still shown"
     wait_for 50 title_shows "$main" || fail "no title after the dialog was destroyed"
     names_are "aa Kenji bb cc dd ee s6 s7 s8 s9 s10" "dialog destroyed"
     activate_window "$main" || fail "the main window could not be made active for the close"

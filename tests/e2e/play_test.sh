@@ -8,6 +8,7 @@ set -euo pipefail
 program=$1
 assets=$2
 source "$(dirname "$0")/../support/shell.sh"
+source "$(dirname "$0")/score_file.sh"
 
 # On a failure the screenshots stay for a look; the EXIT trap stops the program and the X server.
 on_failure() {
@@ -83,12 +84,7 @@ wait_game_end 100 "the window manager's close" || fail "the program did not end 
 
 # The ranking was not touched by the dropped game: the default table, byte for byte.
 expected="$shots/expected-scoredata"
-{
-    printf '\xdc\x05\xe8\x03\x20\x03\x90\x01\xc8\x00'
-    printf '\x00\x00%.0s' 1 2 3 4 5 6
-    printf '\x06\x00torvik\x0a\x00MossKettle\x0a\x00DUNEHARBOR\x09\x00ReedPiper\x07\x00LowTide'
-    printf '\x00\x00%.0s' 1 2 3 4 5 6
-} >"$expected"
+write_default_table "$expected"
 [ -f "$folder/scoredata" ] || fail "no scoredata beside the program"
 [ "$(stat -c %s "$folder/scoredata")" = 86 ] || fail "scoredata holds $(stat -c %s "$folder/scoredata") bytes, not 86"
 cmp "$folder/scoredata" "$expected" || fail "scoredata is not the default table"

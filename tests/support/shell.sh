@@ -204,6 +204,13 @@ search_window() {
     return 1
 }
 
+# window_gone TITLE: the game shows no such window, for sure: a search that failed says nothing.
+window_gone() {
+    local status=0
+    search_window "$1" >/dev/null || status=$?
+    [ "$status" = 1 ]
+}
+
 # wait_for_window TITLE [TENTHS]: polls for the game's window of this title, up to TENTHS tenths
 # of a second (30 s); $window_id is its id. A failed search is "not yet"; the game's end stops the
 # wait at once. Giving up, it says how long it waited, xdotool's last error and the game's state.
