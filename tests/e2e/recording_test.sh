@@ -52,13 +52,20 @@ more_recordings_than() {
     [ "$(recordings | wc -l)" -gt "$1" ]
 }
 
-# Screenshots of the window as fast as xwd takes them, the last 60 kept, until stopped.
+# Screenshots of the window as fast as xwd takes them, until stopped: each one that differs from
+# the one before, the last 60 of those kept. A still screen (the title, the dialog) keeps one, so
+# however slowly the test looks, the game's last moments are still there. Each is complete once
+# it has its name.
 start_frames() {
     frames=$(mktemp -d -p "$work")
     (
         i=0
         while :; do
-            xwd -silent -id "$1" -out "$frames/$(printf %07d $i).xwd" 2>/dev/null || true
+            xwd -silent -id "$1" -out "$frames/next" 2>/dev/null || continue
+            if [ "$i" -gt 0 ] && cmp -s "$frames/next" "$frames/$(printf %07d $((i - 1))).xwd"; then
+                continue
+            fi
+            mv "$frames/next" "$frames/$(printf %07d $i).xwd"
             rm -f "$frames/$(printf %07d $((i - 60))).xwd"
             i=$((i + 1))
         done
@@ -230,7 +237,7 @@ start_frames "$wid"
 # The screenshots stop once the title is back after the game.
 seen_game=0
 for ((t = 0; t < 1200; t++)); do
-    newest=$({ ls -r "$frames"/*.xwd 2>/dev/null || true; } | sed -n 2p)
+    newest=$({ ls -r "$frames"/*.xwd 2>/dev/null || true; } | sed -n 1p)
     if [ -n "$newest" ]; then
         if ! shows_title "$newest"; then
             seen_game=1
