@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up what is missing, builds the game, and starts it. The tests are left out of this build,
+# Sets up what is missing, builds the game, and starts it with the arguments given (./play.sh
+# --zoom 2). The tests are left out of this build,
 # so the test libraries need not be installed.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,4 +10,4 @@ briquo_install_missing "${BRIQUO_PLAY_PACKAGES[@]}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_GUI=ON -DBRIQUO_SANITIZE=OFF \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build build -j "$(briquo_jobs)" --target briquo
-exec build/briquo
+exec build/briquo "$@"

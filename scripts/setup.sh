@@ -5,6 +5,7 @@
 BRIQUO_RUN_PACKAGES=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libsdl2-dev libxcb1-dev libx11-dev
+    qt6-tools-dev qt6-l10n-tools  # Qt Linguist: the help card's translations, built with the game
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
     qt6-qpa-plugins
     qt6-wayland

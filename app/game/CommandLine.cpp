@@ -15,46 +15,107 @@ namespace {
 
 // An option of the game: how it reads on the command line and in --help, and what it does to the
 // game's options when given, with its value (empty for an option that takes none). A value it
-// cannot take gives the problem that ends the program.
+// cannot take gives the problem that ends the program, worded to follow the option's name.
 struct GameOption {
     QCommandLineOption option;
     std::function<std::optional<QString>(GameOptions&, const QString& value)> apply;
 };
 
+std::optional<QString> applyZoom(GameOptions& options, const QString& value) {
+    const std::optional<int> zoom = parseZoom(value.toStdString());
+    if (!zoom) {
+        return QStringLiteral("takes a whole number from %1 to %2, or fit, not \"%3\"")
+            .arg(kZoomMin)
+            .arg(kZoomMax)
+            .arg(value);
+    }
+    options.zoom = zoom;
+    return std::nullopt;
+}
+
+std::optional<QString> applyLanguage(GameOptions& options, const QString& value) {
+    if (!helpLanguages().contains(value)) {
+        return QStringLiteral("takes %1, not \"%2\"")
+            .arg(helpLanguages().join(QStringLiteral(" or ")), value);
+    }
+    options.language = value;
+    return std::nullopt;
+}
+
 // Every option the game takes besides --help and --version. A new one is one more entry.
 std::vector<GameOption> gameOptions() {
     return {
-        {QCommandLineOption(QStringLiteral("zoom"),
-                            QStringLiteral("Shows every window N times larger, N from %1 to %2.")
-                                .arg(kZoomMin)
-                                .arg(kZoomMax),
-                            QStringLiteral("N")),
-         [](GameOptions& options, const QString& value) -> std::optional<QString> {
-             options.zoom = parseZoom(value.toStdString());
-             if (!options.zoom) {
-                 return QStringLiteral("--zoom takes a whole number from %1 to %2, not \"%3\"")
-                     .arg(kZoomMin)
-                     .arg(kZoomMax)
-                     .arg(value);
-             }
+        {QCommandLineOption(
+             QStringLiteral("zoom"),
+             QStringLiteral(
+                 "Shows every window N times larger, N from %1 to %2, or the largest that fits the "
+                 "screen for \"fit\". Zoom N needs N x 669 pixels (the window and the help card) by "
+                 "N x 447, and the window frames: a 1024x768 screen holds zoom 1, 1920x1080 zoom 2, "
+                 "3840x2160 zoom 4. Where N does not fit, the largest that does is taken.")
+                 .arg(kZoomMin)
+                 .arg(kZoomMax),
+             QStringLiteral("N")),
+         applyZoom},
+        {QCommandLineOption(
+             QStringLiteral("fullscreen"),
+             QStringLiteral("Plays on the whole screen, at the largest whole zoom it holds; F11 "
+                            "leaves it and comes back.")),
+         [](GameOptions& options, const QString&) -> std::optional<QString> {
+             options.fullScreen = true;
+             return std::nullopt;
+         }},
+        {QCommandLineOption(QStringLiteral("windowed"),
+                            QStringLiteral("Plays in a window, even where full screen was saved.")),
+         [](GameOptions& options, const QString&) -> std::optional<QString> {
+             options.fullScreen = false;
+             return std::nullopt;
+         }},
+        {QCommandLineOption(
+             QStringLiteral("language"),
+             QStringLiteral("The help card's language: ja (the game's own Japanese, the default) "
+                            "or en (English)."),
+             QStringLiteral("LANG")),
+         applyLanguage},
+        {QCommandLineOption(
+             QStringLiteral("save-options"),
+             QStringLiteral("Keeps the zoom, the full screen and the language of this start in "
+                            "the options file, for every start after it.")),
+         [](GameOptions& options, const QString&) -> std::optional<QString> {
+             options.saveOptions = true;
              return std::nullopt;
          }},
         {QCommandLineOption(QStringLiteral("watch"),
                             QStringLiteral("Plays the recorded game FILE in the window, at its own speed."),
                             QStringLiteral("FILE")),
          [](GameOptions& options, const QString& value) -> std::optional<QString> {
-             options.watchFile = value;
+             options.watchFile = argumentBytes(value);
              return std::nullopt;
          }},
     };
 }
+
+// The keys in English, for a player who cannot read the help card.
+constexpr char kKeysText[] =
+    "\n"
+    "Keys:\n"
+    "  Space or Z   start a game on the title; in a game, turn the piece\n"
+    "  Up           turn the piece\n"
+    "  Left, Right  shift the piece one column a step while held\n"
+    "  Down         let the piece fall one row a step while held\n"
+    "  P or Pause   pause the game and resume it\n"
+    "  F11          play on the whole screen, and back in the window\n";
 
 // Qt prints "Usage: <executable_name>" without a QCoreApplication, which the game does not make
 // this early: the usage line is the game's own.
 QString helpText(const QCommandLineParser& parser) {
     QString text = parser.helpText();
     text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: briquo [options]"));
-    text += QStringLiteral("\nThe keys, the joystick and where the ranking is kept: man 6 briquo\n");
+    text += QString::fromLatin1(kKeysText);
+    text += QStringLiteral(
+        "\nThe options file, $XDG_CONFIG_HOME/briquo/briquo.conf (else ~/.config/briquo/briquo.conf),\n"
+        "holds lines such as \"zoom=2\", \"fullscreen=yes\" and \"language=en\"; options given here win\n"
+        "over it. Only --save-options writes it.\n"
+        "\nMore on the keys, the joystick and where the ranking is kept: man 6 briquo\n");
     return text;
 }
 
@@ -65,14 +126,146 @@ CommandLine badCommandLine(const QString& problem) {
     return result;
 }
 
+// Qt reads "-platform" as the letters p, l, a, t, f, o, r and m, and names them all as unknown.
+// The game has no short option but -h: a word after one dash is one unknown option, named as it
+// was typed. The values of options that take one are passed over, whatever they look like.
+std::optional<QString> singleDashWord(const QStringList& arguments, const std::vector<GameOption>& options) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            return std::nullopt;
+        }
+        if (argument.startsWith(QLatin1String("--"))) {
+            if (!argument.contains(u'=')) {
+                const QString name = argument.mid(2);
+                for (const GameOption& entry : options) {
+                    if (entry.option.names().contains(name) && !entry.option.valueName().isEmpty()) {
+                        ++i;
+                    }
+                }
+            }
+            continue;
+        }
+        if (argument.startsWith(u'-') && argument.size() > 2) {
+            return QStringLiteral("Unknown option '%1'.").arg(argument);
+        }
+    }
+    return std::nullopt;
+}
+
+// One UTF-8 sequence at the front of bytes, as a code point and its length; none when the bytes
+// there are no valid sequence (overlong, a surrogate, past U+10FFFF, cut short).
+std::optional<std::pair<char32_t, std::size_t>> utf8Sequence(std::string_view bytes) {
+    const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t point = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        return std::pair<char32_t, std::size_t>{lead, 1};
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, point = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, point = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, point = lead & 0x07, least = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (bytes.size() < length) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        point = (point << 6) | (byte(i) & 0x3F);
+    }
+    if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    return std::pair<char32_t, std::size_t>{point, length};
+}
+
+// A byte that is no part of valid UTF-8 is kept as a lone low surrogate, U+DC80 to U+DCFF, which
+// no valid UTF-8 can give.
+constexpr char16_t kByteEscape = 0xDC00;
+
 }  // namespace
+
+QString argumentText(std::string_view bytes) {
+    QString text;
+    while (!bytes.empty()) {
+        if (const auto sequence = utf8Sequence(bytes)) {
+            const char32_t point = sequence->first;
+            text.append(QString::fromUcs4(&point, 1));
+            bytes.remove_prefix(sequence->second);
+        } else {
+            text.append(
+                QChar(static_cast<char16_t>(kByteEscape + static_cast<unsigned char>(bytes.front()))));
+            bytes.remove_prefix(1);
+        }
+    }
+    return text;
+}
+
+std::string argumentBytes(const QString& argument) {
+    std::string bytes;
+    qsizetype start = 0;
+    const auto flush = [&](qsizetype end) { bytes += argument.mid(start, end - start).toStdString(); };
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        const char16_t unit = argument[i].unicode();
+        const bool escaped = unit >= kByteEscape + 0x80 && unit <= kByteEscape + 0xFF &&
+                             (i == 0 || !argument[i - 1].isHighSurrogate());
+        if (escaped) {
+            flush(i);
+            bytes += static_cast<char>(unit - kByteEscape);
+            start = i + 1;
+        }
+    }
+    flush(argument.size());
+    return bytes;
+}
 
 QStringList commandLineArguments(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(argumentText(argv[i]));
     }
     return arguments;
+}
+
+GameOptions withSavedOptions(GameOptions given, const GameOptions& saved) {
+    if (!given.zoom) {
+        given.zoom = saved.zoom;
+    }
+    if (!given.fullScreen) {
+        given.fullScreen = saved.fullScreen;
+    }
+    if (!given.language) {
+        given.language = saved.language;
+    }
+    return given;
+}
+
+std::optional<QString> applySavedOption(GameOptions& options, const QString& name, const QString& value) {
+    if (name == QLatin1String("zoom")) {
+        return applyZoom(options, value);
+    }
+    if (name == QLatin1String("language")) {
+        return applyLanguage(options, value);
+    }
+    if (name == QLatin1String("fullscreen")) {
+        if (value == QLatin1String("yes") || value == QLatin1String("true")) {
+            options.fullScreen = true;
+        } else if (value == QLatin1String("no") || value == QLatin1String("false")) {
+            options.fullScreen = false;
+        } else {
+            return QStringLiteral("takes yes or no, not \"%1\"").arg(value);
+        }
+        return std::nullopt;
+    }
+    return QStringLiteral("is no option the file keeps (zoom, fullscreen, language)");
 }
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -90,6 +283,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         parser.addOption(entry.option);
     }
 
+    if (const std::optional<QString> problem = singleDashWord(arguments, options)) {
+        return badCommandLine(*problem);
+    }
     if (!parser.parse(arguments)) {
         return badCommandLine(parser.errorText());
     }
@@ -112,16 +308,21 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     for (const GameOption& entry : options) {
         if (parser.isSet(entry.option)) {
             if (std::optional<QString> problem = entry.apply(result.options, parser.value(entry.option))) {
-                return badCommandLine(*problem);
+                return badCommandLine(
+                    QStringLiteral("--%1 %2").arg(entry.option.names().constFirst(), *problem));
             }
         }
+    }
+    if (parser.isSet(QStringLiteral("fullscreen")) && parser.isSet(QStringLiteral("windowed"))) {
+        return badCommandLine(QStringLiteral("--fullscreen and --windowed ask for opposites"));
     }
     return result;
 }
 
 void printCommandLineMessage(const CommandLine& commandLine) {
     std::FILE* stream = commandLine.exitStatus == 0 ? stdout : stderr;
-    std::fputs(commandLine.message.toLocal8Bit().constData(), stream);
+    const std::string bytes = argumentBytes(commandLine.message);
+    std::fputs(bytes.c_str(), stream);
     std::fflush(stream);
 }
 

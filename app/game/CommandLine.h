@@ -4,14 +4,30 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace briquo {
 
-// What the command line asks of the game once it runs. Each option's meaning lands here.
+// What the command line, or the options file, asks of the game once it runs. Each option's
+// meaning lands here; unset is what the game does without it.
 struct GameOptions {
-    std::optional<int> zoom;           // --zoom N: how many times larger the windows are, 1 to 4
-    std::optional<QString> watchFile;  // --watch: a recorded game to play instead of the player's
+    std::optional<int> zoom;          // --zoom: 1 to 4 times larger, or kZoomFit for the largest that fits
+    std::optional<bool> fullScreen;   // --fullscreen, or --windowed against a saved full screen
+    std::optional<QString> language;  // --language: the help card's language, "ja" or "en"
+    // --watch: a recorded game to play instead of the player's, named by the very bytes given.
+    std::optional<std::string> watchFile;
+    bool saveOptions = false;  // --save-options: the zoom, the full screen and the language are kept
 };
+
+// The options given on the command line win; what they leave unset comes from the saved ones.
+GameOptions withSavedOptions(GameOptions given, const GameOptions& saved);
+
+// The languages the help card can be shown in: the game's own Japanese, and English.
+inline const QStringList& helpLanguages() {
+    static const QStringList languages{QStringLiteral("ja"), QStringLiteral("en")};
+    return languages;
+}
 
 struct CommandLine {
     GameOptions options;
@@ -25,10 +41,19 @@ struct CommandLine {
 inline constexpr int kBadCommandLine = 2;
 
 // The arguments as main() gets them, the program's name first; needs no QCoreApplication, so
-// --help and --version work with no display at all.
+// --help and --version work with no display at all. Whatever the locale, no byte is lost: valid
+// UTF-8 reads as text, and each byte that is not stands for itself, so that argumentBytes gives
+// back what was typed (a file name in Latin-1 stays that file's name).
 QStringList commandLineArguments(int argc, char** argv);
+QString argumentText(std::string_view bytes);
+std::string argumentBytes(const QString& argument);
+
 CommandLine parseCommandLine(const QStringList& arguments);
 // Prints the message of a command line that ends the program, where it belongs.
 void printCommandLineMessage(const CommandLine& commandLine);
+
+// How a saved option reads back: the problem with its value when it cannot be taken, which
+// leaves options as they were.
+std::optional<QString> applySavedOption(GameOptions& options, const QString& name, const QString& value);
 
 }  // namespace briquo

@@ -8,13 +8,20 @@
 #include "app/game/CommandLine.h"
 #include "app/game/DisplayCheck.h"
 #include "app/game/LiveDevices.h"
+#include "app/game/OptionsFile.h"
 #include "app/game/QuitSignals.h"
 #include "app/game/SaveOnLostDisplay.h"
+#include "app/game/ScreenRoom.h"
+#include "app/game/ZoomOption.h"
 #include "input/InputPoller.h"
 #include "input/qt/KeyTracker.h"
 #include "input/sdl/SdlStick.h"
 #include "ranking/ScoreFilePlace.h"
 #include "recording/RecordingFiles.h"
+#include "ui/qt/CentreOnScreen.h"
+#include "ui/qt/FullScreen.h"
+#include "ui/qt/HelpLanguage.h"
+#include "ui/qt/HelpWindow.h"
 #include "ui/qt/MainWindow.h"
 
 namespace {
@@ -23,9 +30,8 @@ namespace {
 // none; otherwise every game is recorded. None, and one line said, when the file cannot be played.
 std::optional<briquo::TapeMode> tapeModeFor(const briquo::GameOptions& options) {
     briquo::TapeMode tape;
-    if (const std::optional<QString>& file = options.watchFile) {
-        briquo::recording::RecordingLoad load =
-            briquo::recording::loadRecordingFile(file->toLocal8Bit().toStdString());
+    if (const std::optional<std::string>& file = options.watchFile) {
+        briquo::recording::RecordingLoad load = briquo::recording::loadRecordingFile(*file);
         if (load.error) {
             std::fprintf(stderr, "briquo: --watch %s\n", load.error->c_str());
             return std::nullopt;
@@ -41,6 +47,50 @@ std::optional<briquo::TapeMode> tapeModeFor(const briquo::GameOptions& options) 
     return tape;
 }
 
+// The options file under the command line: what the player gave now wins over what was kept,
+// and --save-options keeps what this start plays with. Each line it cannot take is said once.
+briquo::GameOptions playerOptions(const briquo::GameOptions& given) {
+    const std::optional<std::filesystem::path> file = briquo::optionsFilePath();
+    briquo::OptionsRead saved;
+    if (file) {
+        saved = briquo::readOptionsFile(*file);
+    }
+    for (const QString& problem : saved.problems) {
+        std::fprintf(stderr, "briquo: %s\n", briquo::argumentBytes(problem).c_str());
+    }
+    briquo::GameOptions options = briquo::withSavedOptions(given, saved.options);
+    if (given.saveOptions) {
+        if (!file) {
+            std::fprintf(
+                stderr,
+                "briquo: the options were not saved: neither XDG_CONFIG_HOME nor HOME names a folder\n");
+        } else if (const std::optional<QString> problem = briquo::saveOptionsFile(*file, options)) {
+            std::fprintf(stderr, "briquo: %s\n", briquo::argumentBytes(*problem).c_str());
+        } else {
+            std::printf("briquo: the options are kept in %s\n", file->c_str());
+            std::fflush(stdout);
+        }
+    }
+    return options;
+}
+
+// A zoom is asked for: the largest up to it at which the window and its help card fit the
+// screen's free area, read from the X server itself, since Qt takes its scale factor only before
+// it starts. One the user set in QT_SCALE_FACTOR wins.
+void chooseScaleFactor(const briquo::GameOptions& options) {
+    if (!options.zoom || !qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        return;
+    }
+    const std::optional<briquo::ScreenRoom> room = briquo::measureScreenRoom();
+    const briquo::ZoomChoice choice =
+        briquo::chooseZoom(*options.zoom, room ? std::optional(room->free) : std::nullopt,
+                           room ? room->frame : briquo::FrameExtents{});
+    if (choice.note) {
+        std::fprintf(stderr, "briquo: %s\n", choice.note->c_str());
+    }
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(choice.zoom));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,12 +101,9 @@ int main(int argc, char** argv) {
         briquo::printCommandLineMessage(commandLine);
         return *commandLine.exitStatus;
     }
-    // Qt takes its scale factor only before the application exists; one the user set wins.
-    if (commandLine.options.zoom && qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(*commandLine.options.zoom));
-    }
+    const briquo::GameOptions options = playerOptions(commandLine.options);
 
-    std::optional<briquo::TapeMode> tape = tapeModeFor(commandLine.options);
+    std::optional<briquo::TapeMode> tape = tapeModeFor(options);
     if (!tape) {
         return briquo::kBadCommandLine;
     }
@@ -70,6 +117,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "briquo: cannot open a display: %s\n", problem->c_str());
         return 1;
     }
+    chooseScaleFactor(options);
     briquo::catchPlatformFailure(true);
     QApplication app(argc, argv);
     if (QGuiApplication::primaryScreen() == nullptr) {
@@ -81,6 +129,14 @@ int main(int argc, char** argv) {
     // comes while the window is being built is taken once the event loop runs.
     briquo::QuitSignals quitSignals;
     QApplication::setApplicationName("briquo");
+    // The help card speaks the language asked for; asked for none, the game's own Japanese,
+    // whatever the desktop's locale.
+    const QString helpLanguage = options.language.value_or(QStringLiteral("ja"));
+    if (!briquo::loadHelpLanguage(app, helpLanguage)) {
+        std::fprintf(stderr,
+                     "briquo: the help card has no \"%s\" texts in this build: it stays in Japanese\n",
+                     qPrintable(helpLanguage));
+    }
 
     // The devices, the poller that reads them, then the window that polls it: each outlives
     // what is built after it.
@@ -96,7 +152,16 @@ int main(int argc, char** argv) {
                      &briquo::MainWindow::endSession);
     // exit, not quit: quit would first ask every open window to close, and a window may refuse.
     QObject::connect(&window, &briquo::MainWindow::sessionEnded, &app, [] { QCoreApplication::exit(0); });
+    // Zoomed, the window leaves room on its right for the help card, so that neither goes off
+    // the screen.
+    if (options.zoom) {
+        briquo::centreOnScreen(&window, briquo::HelpWindow::kClientWidth);
+    }
+    briquo::FullScreen fullScreen(&window);
     window.show();
+    if (options.fullScreen.value_or(false)) {
+        fullScreen.enter();
+    }
     briquo::catchPlatformFailure(false);
     // A watched game's ranking is not the player's: a lost display saves nothing then.
     std::optional<briquo::SaveOnLostDisplay> saveOnLostDisplay;

@@ -17,7 +17,7 @@ check() {
     read -ra argv <<<"$args"
     local got=0
     # The timeout catches a game that opens its window after all and waits for a display.
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$scratch/config" \
         timeout 20 "$game" "${argv[@]}" >"$scratch/out" 2>"$scratch/err" </dev/null || got=$?
     local out err
     out=$(<"$scratch/out") err=$(<"$scratch/err")
@@ -41,15 +41,63 @@ check "--zap"          2       ""              "briquo: Unknown option 'zap'\.$h
 check "-x --help"      2       ""              "briquo: Unknown option 'x'\.$hint"
 check "--version=2"    2       ""              "briquo: Unexpected value after '--version'\.$hint"
 check "scores"         2       ""              "briquo: unexpected argument 'scores'$hint"
-check "--zoom 0"       2       ""              "briquo: --zoom takes a whole number from 1 to 4, not \"0\"$hint"
-check "--zoom=5"       2       ""              "briquo: --zoom takes a whole number from 1 to 4, not \"5\"$hint"
-check "--zoom x"       2       ""              "briquo: --zoom takes a whole number from 1 to 4, not \"x\"$hint"
+zoom_takes="briquo: --zoom takes a whole number from 1 to 4, or fit, not"
+check "--zoom 0"       2       ""              "$zoom_takes \"0\"$hint"
+check "--zoom=5"       2       ""              "$zoom_takes \"5\"$hint"
+check "--zoom x"       2       ""              "$zoom_takes \"x\"$hint"
 check "--zoom"         2       ""              "briquo: Missing value after '--zoom'\.$hint"
-check "--help"         0       ".*${nl}  --zoom <N> +Shows every window N times larger, N from 1 to 4\.${nl}.*" ""
+# A word after one dash is one option, named as typed, not its letters one by one.
+check "-platform offscreen" 2  ""              "briquo: Unknown option '-platform'\.$hint"
+check "--language fr"  2       ""              "briquo: --language takes ja or en, not \"fr\"$hint"
+check "--fullscreen --windowed" 2 ""           "briquo: --fullscreen and --windowed ask for opposites$hint"
+# Taken, in either spelling: the game goes on to look for a display, and finds none.
+no_display="briquo: cannot open a display: DISPLAY is not set[^${nl}]*"
+check "--zoom 2 --language en" 1 ""           "$no_display"
+check "--zoom=fit --language=en --fullscreen" 1 "" "$no_display"
+check "--language"     2       ""              "briquo: Missing value after '--language'\.$hint"
+# A player who cannot read the help card finds the keys in English here.
+check "--help"         0       ".*${nl}Keys:${nl}  Space or Z +[^${nl}]*turn the piece${nl}  Up +turn the piece${nl}.*${nl}  P or Pause +pause the game and resume it${nl}.*" ""
 check "--watch"        2       ""              "briquo: Missing value after '--watch'\.$hint"
 check "--watch $scratch/none.briquo-game" 2 "" "briquo: --watch $scratch/none\.briquo-game: [^${nl}]+"
 printf 'briquo-game 9\n' >"$scratch/later.briquo-game"
 check "--watch $scratch/later.briquo-game" 2 "" "briquo: --watch $scratch/later\.briquo-game line 1: not a recording of this version[^${nl}]+"
+
+# --help says how much screen a zoom needs and names the options file; the whole text is kept in
+# help.txt beside this script, so that a change to it is seen in review.
+check "--help"         0       ".*${nl}  --zoom <N> +Shows every window N times larger, N from 1 to 4, or the${nl}.*N x${nl}.*1920x1080 zoom 2.*XDG_CONFIG_HOME/briquo/briquo\.conf.*--save-options.*" ""
+env -u DISPLAY "$game" --help >"$scratch/help.txt" 2>&1
+if ! diff -u "$(dirname "$0")/help.txt" "$scratch/help.txt"; then
+    echo "FAIL: briquo --help differs from help.txt"
+    failures=$((failures + 1))
+fi
+
+# The options file: a line it cannot take is one line on standard error, and the game goes on;
+# only --save-options writes it, even where the game then finds no display.
+mkdir -p "$scratch/config/briquo"
+printf 'zoom=9\nlanguage=en\n' >"$scratch/config/briquo/briquo.conf"
+conf="$scratch/config/briquo/briquo\.conf"
+check ""               1       ""              "briquo: $conf line 1: zoom takes a whole number from 1 to 4, or fit, not \"9\": passed over${nl}$no_display"
+rm -r "$scratch/config"
+check ""               1       ""              "$no_display"
+[ -e "$scratch/config" ] && { echo "FAIL: a start without --save-options made $scratch/config"; failures=$((failures + 1)); }
+check "--zoom=fit --save-options" 1 "briquo: the options are kept in $conf" "$no_display"
+saved=$(grep -v '^#' "$scratch/config/briquo/briquo.conf")
+[ "$saved" = "zoom=fit" ] || { echo "FAIL: --save-options kept \"$saved\""; failures=$((failures + 1)); }
+
+# --watch opens the very bytes it was given, a Latin-1 name as much as a UTF-8 one, whatever the
+# locale: the file is found and read (and is no recording), not missing.
+for name in $'caf\xe9' $'caf\xc3\xa9'; do
+    printf 'not a recording\n' >"$scratch/$name"
+    for locale in C C.UTF-8; do
+        got=0
+        env -u DISPLAY LC_ALL=$locale timeout 20 "$game" --watch "$scratch/$name" >/dev/null 2>"$scratch/err" || got=$?
+        if [ "$got" -ne 2 ] || ! grep -q 'line 1: not a recording' "$scratch/err"; then
+            echo "FAIL: --watch of a file named $(printf '%q' "$name") under LC_ALL=$locale: status $got"
+            cat "$scratch/err"
+            failures=$((failures + 1))
+        fi
+    done
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "the command line answers with no display"

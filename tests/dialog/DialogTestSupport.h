@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 
 namespace briquo::test {
@@ -25,6 +26,17 @@ inline int countColour(const QImage& image, const QRect& area, QColor colour) {
         }
     }
     return count;
+}
+
+// Tiles whose every pixel can be told apart: red grows to the right, green downward.
+inline QPixmap gradientTile(int blue) {
+    QImage tile(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            tile.setPixelColor(x, y, QColor(x * 16, y * 16, blue));
+        }
+    }
+    return QPixmap::fromImage(tile);
 }
 
 }  // namespace briquo::test

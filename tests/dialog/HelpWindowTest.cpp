@@ -14,17 +14,6 @@
 namespace briquo::test {
 namespace {
 
-// Tiles whose every pixel can be told apart: red grows to the right, green downward.
-QPixmap gradientTile(int blue) {
-    QImage tile(16, 16, QImage::Format_RGB32);
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            tile.setPixelColor(x, y, QColor(x * 16, y * 16, blue));
-        }
-    }
-    return QPixmap::fromImage(tile);
-}
-
 class HelpWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -224,8 +213,9 @@ TEST_F(HelpWindowTest, OnlyTheMainWindowCanCloseOrHideTheCard) {
 TEST_F(HelpWindowTest, FollowsTheMainWindowsRightEdgeEvenOffTheScreen) {
     side.hel_Click();
     HelpWindow* help = side.help();
-    EXPECT_EQ(help->hlp().interval(), 33);
-    EXPECT_TRUE(help->hlp().isActive());
+    EXPECT_EQ(help->dockTimer().interval(), 33);
+    EXPECT_TRUE(help->dockTimer().isActive());
+    EXPECT_EQ(help->findChild<QTimer*>(QStringLiteral("hlp")), &help->dockTimer());
     ASSERT_TRUE(QTest::qWaitFor([&] { return help->pos() == dockedPlace(); }, 1000));
 
     const QRect screen = mainWindow.screen()->geometry();

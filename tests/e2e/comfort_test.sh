@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The player's comforts in a real X window (Xvfb with openbox, driven by xdotool):
 #   comfort_test.sh <built briquo> <assets folder> pause|minimise|zoom|placing
-# pause: P stops the piece behind a black overlay and P lets it fall on from where it was.
+# pause: P stops the piece behind a black overlay that hides the next piece too, and P lets it
+# fall on from where it was.
 # minimise: a game left minimised for five seconds waits, paused, for the player.
 # zoom: --zoom 2 doubles every window, each tile pixel a 2 × 2 block, the help card docked flush.
 # placing: the main window and the name dialog open with their frames centred; the start prompt
@@ -39,16 +40,6 @@ shoot() {
     echo "$shots/$1.png"
 }
 
-# The outer frame of a window as "left top width height": its client area widened by the frame
-# the window manager draws around it.
-frame_of() {
-    local x y w h fl fr ft fb
-    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}')
-    read -r fl fr ft fb < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    echo "$((x - fl)) $((y - ft)) $((w + fl + fr)) $((h + ft + fb))"
-}
-
 walls_painted() {
     [ "$(pixel_at "$(shoot title)" 40 8)" = "255,128,64" ]
 }
@@ -73,6 +64,11 @@ well_hidden() {
     ! holds_blocks "$1" 288 150 0 0 && ! holds_blocks "$1" 288 150 0 290
 }
 
+# The cells of the NEXT preview.
+preview_shown() {
+    holds_blocks "$1" 80 80 360 24
+}
+
 start_playing() {
     open_briquo "$@"
     wait_for 100 walls_painted || fail "the walls were never painted"
@@ -90,13 +86,15 @@ alive() {
 
 scenario_pause() {
     start_playing
-    local before top_before during later top_after top_later
+    local before top_before during later resumed top_after top_later
     before=$(shoot before-pause)
     top_before=$(piece_top "$before")
+    preview_shown "$before" || fail "no next piece in the preview before the pause"
     xdotool key p
     sleep 0.3
     during=$(shoot paused)
     well_hidden "$during" || fail "the well shows through the pause"
+    ! preview_shown "$during" || fail "the next piece shows through the pause"
     sleep 3
     later=$(shoot paused-3s)
     [ "$(compare -metric AE "$during" "$later" null: 2>&1 || true)" = 0 ] || fail "the screen changed while paused"
@@ -104,8 +102,10 @@ scenario_pause() {
 
     xdotool key p
     sleep 0.1
-    top_after=$(piece_top "$(shoot resumed)")
+    resumed=$(shoot resumed)
+    top_after=$(piece_top "$resumed")
     [ -n "$top_after" ] || fail "no piece after the resume"
+    preview_shown "$resumed" || fail "no next piece in the preview after the resume"
     # The piece falls on from where it was: at most two rows further than before the pause.
     ((top_after >= top_before && top_after <= top_before + 32)) ||
         fail "the piece was at $top_before before the pause and at $top_after after it"
@@ -189,7 +189,7 @@ scenario_placing() {
     wait_for_window BRIQUO || fail "no window named BRIQUO"
     wid=$window_id
     local screen_w screen_h
-    read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+    read -r screen_w screen_h < <(screen_size)
     centred() {
         local left top width height
         read -r left top width height < <(frame_of "$1")

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's pause on the screen: the well goes behind a black overlay and comes back as it was;
-// outside a game the pause keys do nothing.
+// The player's pause on the screen: the well and the NEXT preview go behind a black overlay and
+// come back as they were; outside a game the pause keys do nothing.
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <filesystem>
 
 #include "tests/support/WindowFixture.h"
@@ -39,6 +40,12 @@ class PauseTest : public WindowFixture {
 
     QWidget& overlay() { return *window->findChild<QWidget*>("pause"); }
 
+    // The preview's cells, in the window's pixels.
+    QRect preview() const {
+        const auto* nex = window->findChild<QWidget*>("nex");
+        return {nex->mapTo(window.get(), QPoint(0, 0)), nex->size()};
+    }
+
     int ticks = 0;
 };
 
@@ -58,20 +65,46 @@ int litOutsideTheLines(const QImage& image, const QRect& rect, const QWidget& ov
     return lit;
 }
 
+int litPixels(const QImage& image, const QRect& rect) {
+    int lit = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            lit += image.pixel(x, y) != kBlack ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
+// The panels as they look with the preview's cells painted black.
+QImage panelsBesideThePreview(const QImage& window, const QRect& preview) {
+    QImage panels = window.convertToFormat(QImage::Format_RGB32);
+    QPainter(&panels).fillRect(preview, Qt::black);
+    return panels.copy(kPanels);
+}
+
 }  // namespace
 
-TEST_F(PauseTest, PauseHidesTheWellStopsTheGameAndResumeBringsItBackAsItWas) {
+TEST_F(PauseTest, PauseHidesTheWellAndThePreviewStopsTheGameAndResumeBringsThemBack) {
     startGame();
     const QImage playing = grabWindow();
     const GameState before = window->core().state();
+    ASSERT_GT(litPixels(playing, preview()), 0) << "no piece in the preview to hide";
 
     QTest::keyClick(window.get(), Qt::Key_P);
     ASSERT_TRUE(window->paused());
     EXPECT_TRUE(overlay().isVisible());
     const QImage paused = grabWindow();
     EXPECT_EQ(litOutsideTheLines(paused, kWellSide, overlay()), 0) << "the well shows through the pause";
+    EXPECT_EQ(litPixels(paused, preview()), 0) << "the next piece shows through the pause";
     EXPECT_EQ(window->findChild<QLabel*>("pauseText")->text(), "PAUSE");
-    EXPECT_EQ(paused.copy(kPanels), playing.copy(kPanels)) << "the panels stay in view";
+    EXPECT_EQ(panelsBesideThePreview(paused, preview()), panelsBesideThePreview(playing, preview()))
+        << "the scores, the ranking and the NEXT frame stay in view";
+    for (const char* label : {"hel", "heloff"}) {
+        const QWidget* shown = window->findChild<QWidget*>(label);
+        const QWidget* hit = window->childAt(shown->geometry().center());
+        EXPECT_EQ(hit, shown) << label << " is covered by "
+                              << (hit ? hit->objectName().toStdString() : "nothing");
+    }
 
     const int ticksPaused = ticks;
     QTest::qWait(600);

@@ -47,7 +47,8 @@ stop_x_session() {
 }
 
 # Starts Xvfb and openbox and exports DISPLAY. Xvfb picks the display itself (-displayfd). The
-# screen is 1024x768 unless X_SESSION_SCREEN names another ("2048x1536x24").
+# screen is 1024x768 unless X_SESSION_SCREEN names another ("2048x1536x24"); X_SESSION_WM=none
+# leaves the window manager out, for a screen where nothing frames or manages a window.
 start_x_session() {
     x_session_dir=$(mktemp -d)
     trap stop_x_session EXIT
@@ -61,6 +62,7 @@ start_x_session() {
     done
     [ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; cat "$x_session_dir/xvfb.log" >&2; return 1; }
     export DISPLAY=":$(head -n1 "$x_session_dir/display")"
+    [ "${X_SESSION_WM:-openbox}" = none ] && return 0
     # openbox names itself on the root window early in its start, before it manages or focuses
     # anything: a window mapped then may never be focused, and a close key would reach nothing.
     # Its start-up command runs once it is running.
@@ -74,6 +76,7 @@ start_x_session() {
     return 1
 }
 
+
 # "r,g,b" of one pixel of a picture.
 pixel_at() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)],%[fx:int(255*p{$2,$3}.g+0.5)],%[fx:int(255*p{$2,$3}.b+0.5)]" info:
@@ -85,6 +88,37 @@ holds_blocks() {
     local mean
     mean=$(convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -fill black -opaque 'rgb(128,128,128)' -format '%[fx:mean]' info:)
     [ "$mean" != "0" ]
+}
+
+# A window's client area as "left top width height", as the X server has it now.
+client_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# The outer frame of a window as "left top width height": its client area widened by the frame
+# the window manager draws around it (none without a window manager).
+frame_of() {
+    local x y w h fl=0 fr=0 ft=0 fb=0 extents
+    read -r x y w h < <(client_of "$1")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null || true)
+    case $extents in
+        *=*) read -r fl fr ft fb < <(echo "$extents" | sed 's/.*= //; s/,//g') ;;
+    esac
+    echo "$((x - fl)) $((y - ft)) $((w + fl + fr)) $((h + ft + fb))"
+}
+
+# The screen's size as "width height".
+screen_size() {
+    xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}'
+}
+
+# Succeeds when the rectangle "left top width height" lies wholly on the screen.
+on_screen() {
+    local l t w h sw sh
+    read -r l t w h <<<"$1"
+    read -r sw sh < <(screen_size)
+    ((l >= 0 && t >= 0 && l + w <= sw && t + h <= sh))
 }
 
 # ---- The game in a real window.

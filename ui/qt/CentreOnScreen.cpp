@@ -6,23 +6,36 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace briquo {
 
 namespace {
 
-QRect centred(const QWidget& window, const QSize& size) {
+constexpr char kCentringName[] = "briquo-frame-centring";
+
+// frameWidth is what the window manager adds to the client's width, for the docked window too.
+QRect centred(const QWidget& window, const QSize& size, int roomRight, int frameWidth) {
     const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return {window.pos(), size};
     }
-    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen->availableGeometry());
+    const QRect free = screen->availableGeometry();
+    QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, free);
+    if (roomRight > 0) {
+        const int overflow = place.x() + place.width() + roomRight + frameWidth - (free.x() + free.width());
+        if (overflow > 0) {
+            place.moveLeft(std::max(free.x(), place.x() - overflow));
+        }
+    }
+    return place;
 }
 
 // Waits for the decorated frame, re-centres the window by it once, and goes.
 class FrameCentring : public QObject {
   public:
-    explicit FrameCentring(QWidget* window) : QObject(window), window_(window) {
+    FrameCentring(QWidget* window, int roomRight) : QObject(window), window_(window), roomRight_(roomRight) {
+        setObjectName(kCentringName);
         window->installEventFilter(this);
     }
 
@@ -34,7 +47,8 @@ class FrameCentring : public QObject {
             const QRect frame = window_->frameGeometry();
             if (frame != window_->geometry()) {
                 // move() places the outer frame's top left corner.
-                window_->move(centred(*window_, frame.size()).topLeft());
+                window_->move(
+                    centred(*window_, frame.size(), roomRight_, frame.width() - window_->width()).topLeft());
                 window_->removeEventFilter(this);
                 deleteLater();
             }
@@ -44,13 +58,19 @@ class FrameCentring : public QObject {
 
   private:
     QWidget* window_;
+    int roomRight_;
 };
 
 }  // namespace
 
-void centreOnScreen(QWidget* window) {
-    window->move(centred(*window, window->size()).topLeft());
-    new FrameCentring(window);
+void centreOnScreen(QWidget* window, int roomRight) {
+    for (QObject* earlier :
+         window->findChildren<QObject*>(QLatin1String(kCentringName), Qt::FindDirectChildrenOnly)) {
+        window->removeEventFilter(earlier);
+        delete earlier;
+    }
+    window->move(centred(*window, window->size(), roomRight, 0).topLeft());
+    new FrameCentring(window, roomRight);
 }
 
 }  // namespace briquo

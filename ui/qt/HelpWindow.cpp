@@ -8,6 +8,7 @@
 
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/FullScreen.h"
 #include "ui/qt/KeepUnminimised.h"
 #include "ui/qt/NativeFrame.h"
 
@@ -17,32 +18,56 @@ namespace {
 
 constexpr int kPicture = 32;  // every picture of the card is 32 × 32; the tiles are stretched to it
 
-struct LabelPlace {
+// The Japanese text, the source of each translation, and the label's name, which tells the same
+// text in two places apart: Up only turns, so in English the two "rotate or start" differ.
+struct CardText {
+    const char* source;
     const char* name;
-    const char* text;
+};
+
+struct LabelPlace {
+    CardText text;
     QRect place;
     int pixels;  // 12 pt is 16 px
 };
 
 // The card's texts, top to bottom; "Label6" sits inside Frame1. The gaps in "回転　ＯＲ　スタート"
-// are ideographic spaces, and "ＯＲ" and the "ｘ" of the resolution are full-width letters.
+// are ideographic spaces, and "ＯＲ" and the "ｘ" of the resolution are full-width letters. A
+// translation must fit the label it lands in: the notes give each one's room.
 const LabelPlace kLabels[] = {
-    {"Label8", "３個以上同時に消すとレベルアップ", {24, 40, 137, 33}, 16},
-    {"Label9", "落ちたラインを無条件に消去", {40, 112, 113, 33}, 16},
-    {"Label1", "カーソルキー", {40, 160, 97, 17}, 16},
-    {"Label2", "回転\u3000ＯＲ\u3000スタート", {16, 224, 145, 17}, 16},
-    {"Label3", "左", {16, 288, 17, 17}, 16},
-    {"Label4", "落下", {72, 288, 41, 17}, 16},
-    {"Label5", "右", {144, 288, 17, 17}, 16},
-    {"Label7", "回転\u3000ＯＲ\u3000スタート", {16, 360, 145, 17}, 16},
-    {"Label11", "推奨解像度1024\uFF58768", {16, 392, 137, 17}, 13},
+    //: Under the orb; two lines of 137 px in 12 pt bold
+    {QT_TRANSLATE_NOOP3("briquo::HelpWindow", "３個以上同時に消すとレベルアップ", "Label8"),
+     {24, 40, 137, 33},
+     16},
+    //: Under the sword; two lines of 113 px in 12 pt bold
+    {QT_TRANSLATE_NOOP3("briquo::HelpWindow", "落ちたラインを無条件に消去", "Label9"),
+     {40, 112, 113, 33},
+     16},
+    //: Above the arrow keys; one line of 97 px in 12 pt bold
+    {QT_TRANSLATE_NOOP3("briquo::HelpWindow", "カーソルキー", "Label1"), {40, 160, 97, 17}, 16},
+    //: What Up does; one line of 145 px in 12 pt bold
+    {QT_TRANSLATE_NOOP3("briquo::HelpWindow", "回転\u3000ＯＲ\u3000スタート", "Label2"),
+     {16, 224, 145, 17},
+     16},
+    //: Under the left-arrow key; one line of 17 px in 12 pt bold
+    {QT_TRANSLATE_NOOP3("briquo::HelpWindow", "左", "Label3"), {16, 288, 17, 17}, 16},
+    //: Under the down-arrow key; one line of 41 px in 12 pt bold
+    {QT_TRANSLATE_NOOP3("briquo::HelpWindow", "落下", "Label4"), {72, 288, 41, 17}, 16},
+    //: Under the right-arrow key; one line of 17 px in 12 pt bold
+    {QT_TRANSLATE_NOOP3("briquo::HelpWindow", "右", "Label5"), {144, 288, 17, 17}, 16},
+    //: What Space does; one line of 145 px in 12 pt bold
+    {QT_TRANSLATE_NOOP3("briquo::HelpWindow", "回転\u3000ＯＲ\u3000スタート", "Label7"),
+     {16, 360, 145, 17},
+     16},
+    //: The screen the game was laid out for; one line of 137 px in 9.75 pt bold
+    {QT_TRANSLATE_NOOP3("briquo::HelpWindow", "推奨解像度1024ｘ768", "Label11"), {16, 392, 137, 17}, 13},
 };
 
 // The same colours in every state: the card is disabled, and its texts must not turn grey.
-void makeCardLabel(QWidget* parent, const char* name, const char* text, const QRect& place, int pixels,
+void makeCardLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, int pixels,
                    const QColor& colour = Qt::white) {
-    makeLabel(parent, name, QString::fromUtf8(text), place, fonts::pGothic(pixels, true, false),
-              Qt::AlignLeft | Qt::AlignTop, colour);
+    makeLabel(parent, name, text, place, fonts::pGothic(pixels, true, false), Qt::AlignLeft | Qt::AlignTop,
+              colour);
 }
 
 void makeCardPicture(QWidget* parent, const char* name, const QPixmap& picture, QPoint place) {
@@ -73,27 +98,30 @@ HelpWindow::HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& s
     makeCardPicture(this, "Image3", QPixmap(QStringLiteral(":/keys/right.png")), {136, 256});
 
     for (const LabelPlace& label : kLabels) {
-        makeCardLabel(this, label.name, label.text, label.place, label.pixels);
+        makeCardLabel(this, label.text.name, tr(label.text.source, label.text.name), label.place,
+                      label.pixels);
     }
     findChild<QLabel*>(QStringLiteral("Label8"))->setWordWrap(true);
     findChild<QLabel*>(QStringLiteral("Label9"))->setWordWrap(true);
 
     CaptionFrame* frame1 = makeFrame(this, "Frame1", QString(), {24, 320, 121, 41});
-    makeCardLabel(frame1, "Label6", "スペースキー", {16, 16, 97, 17}, 16);
+    //: The key in the frame; one line of 97 px in 12 pt bold
+    makeCardLabel(frame1, "Label6", tr("スペースキー", "Label6"), {16, 16, 97, 17}, 16);
 
     // Nine pixels tall on purpose: the lower part of the letters is cut off.
-    makeCardLabel(this, "Label10", "BY TORVIK", {104, 432, 65, 9}, 11,
+    makeCardLabel(this, "Label10", QStringLiteral("BY TORVIK"), {104, 432, 65, 9}, 11,
                   palette().color(QPalette::Active, QPalette::HighlightedText));
 
-    hlp_.setInterval(kDockPeriodMs);
-    connect(&hlp_, &QTimer::timeout, this, &HelpWindow::hlp_Timer);
+    dockTimer_.setObjectName("hlp");
+    dockTimer_.setInterval(kDockPeriodMs);
+    connect(&dockTimer_, &QTimer::timeout, this, &HelpWindow::hlp_Timer);
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {
     if (!loaded_) {
         loaded_ = true;
         keepUnminimised(this, mainWindow_);
-        hlp_.start();
+        dockTimer_.start();
     }
     QWidget::showEvent(event);
 }
@@ -109,12 +137,17 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    hlp_.stop();
+    dockTimer_.stop();
     QWidget::closeEvent(event);
 }
 
 void HelpWindow::hlp_Timer() {
     if (mainWindow_ == nullptr) {
+        return;
+    }
+    // On a full screen the card stands beside the game's picture instead of the window's edge.
+    if (const std::optional<QPoint> dock = FullScreen::helpDock(*mainWindow_, frameGeometry().size())) {
+        move(*dock);
         return;
     }
     const QRect outer = mainWindow_->frameGeometry();

@@ -8,9 +8,10 @@
 
 namespace briquo {
 
-// The help card beside the main window: the orb and the sword, the keys, in Japanese. It takes no
-// input at all, and every 33 ms it puts itself back against the main window's right edge, so it
-// follows when the player drags the main window.
+// The help card beside the main window: the orb and the sword, the keys, in Japanese unless
+// loadHelpLanguage installed another language. It takes no input at all, and every 33 ms it puts
+// itself back against the main window's right edge, so it follows when the player drags the main
+// window.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
@@ -29,7 +30,8 @@ class HelpWindow : public QWidget {
     // the main window near the right edge the card goes partly or wholly off it.
     void hlp_Timer();
 
-    const QTimer& hlp() const { return hlp_; }
+    // The docking timer, "hlp" by its object name.
+    const QTimer& dockTimer() const { return dockTimer_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -37,7 +39,7 @@ class HelpWindow : public QWidget {
 
   private:
     QPointer<QWidget> mainWindow_;
-    QTimer hlp_;
+    QTimer dockTimer_{this};  // from the first show until the card closes
     bool loaded_ = false;
     bool closing_ = false;  // asked by the main window; any other close is refused
 };

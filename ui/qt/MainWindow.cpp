@@ -176,8 +176,10 @@ void MainWindow::buildControls() {
               Qt::AlignLeft);
     titlePicture_ = makePicture(this, "tit1", QPixmap(":/briquo/title.png"), 1, twips(240, 1080, 4530, 3030));
 
-    // Over everything left of the panels: the well, its walls and both masks.
-    pauseOverlay_ = new PauseOverlay(twips(0, 0, 4815, 6735), this);
+    // Over everything left of the panels (the well, its walls and both masks) and over the preview.
+    pauseOverlay_ =
+        new PauseOverlay(twips(0, 0, 4815, 6735),
+                         QRect(previewBoard_->mapTo(this, QPoint(0, 0)), previewBoard_->size()), this);
 }
 
 // The cells are built Empty at their places with the board widget; the palette tiles are never

@@ -2,6 +2,7 @@
 #include "ui/qt/PauseOverlay.h"
 
 #include <QLabel>
+#include <QRegion>
 
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
@@ -18,15 +19,20 @@ constexpr int kResumeHeight = 24;
 
 }  // namespace
 
-PauseOverlay::PauseOverlay(const QRect& place, QWidget* parent) : QWidget(parent) {
+// One widget over both places, shaped to them: the panels between and around them show through
+// and take their clicks as before.
+PauseOverlay::PauseOverlay(const QRect& well, const QRect& preview, QWidget* parent) : QWidget(parent) {
     setObjectName("pause");
-    setGeometry(place);
+    const QRect bounds = well.united(preview);
+    setGeometry(bounds);
+    setMask(QRegion(well.translated(-bounds.topLeft())) + QRegion(preview.translated(-bounds.topLeft())));
     fillBlack(*this);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    makeLabel(this, "pauseText", QStringLiteral("PAUSE"), {0, kPauseTop, width(), kPauseHeight},
+    const int left = well.x() - bounds.x();
+    makeLabel(this, "pauseText", QStringLiteral("PAUSE"), {left, kPauseTop, well.width(), kPauseHeight},
               fonts::mincho(32, true, true), centred);
-    makeLabel(this, "resumeText", QStringLiteral("P: RESUME"), {0, kResumeTop, width(), kResumeHeight},
-              fonts::windowFont(), centred);
+    makeLabel(this, "resumeText", QStringLiteral("P: RESUME"),
+              {left, kResumeTop, well.width(), kResumeHeight}, fonts::windowFont(), centred);
     hide();
 }
 

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 namespace briquo {
 
-// What covers the well while the game is paused: black, with "PAUSE" and the key that resumes, so
-// that a pause shows nothing to plan the next move on. The panels beside it stay in view.
+// What covers the game while it is paused: black over the well, with "PAUSE" and the key that
+// resumes, and black over the NEXT preview, so that a pause shows nothing to plan the next move
+// on. The scores and the ranking stay in view.
 class PauseOverlay : public QWidget {
   public:
-    // Hidden until the game pauses.
-    PauseOverlay(const QRect& place, QWidget* parent);
+    // well and preview in the parent's pixels. Hidden until the game pauses.
+    PauseOverlay(const QRect& well, const QRect& preview, QWidget* parent);
 };
 
 }  // namespace briquo

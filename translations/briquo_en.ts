@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>briquo::HelpWindow</name>
+    <message>
+        <source>３個以上同時に消すとレベルアップ</source>
+        <comment>Label8</comment>
+        <extracomment>Under the orb; two lines of 137 px in 12 pt bold</extracomment>
+        <translation>Wipe 3 or more at once: LEVEL UP</translation>
+    </message>
+    <message>
+        <source>落ちたラインを無条件に消去</source>
+        <comment>Label9</comment>
+        <extracomment>Under the sword; two lines of 113 px in 12 pt bold</extracomment>
+        <translation>Wipes its rows, full or not</translation>
+    </message>
+    <message>
+        <source>カーソルキー</source>
+        <comment>Label1</comment>
+        <extracomment>Above the arrow keys; one line of 97 px in 12 pt bold</extracomment>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>回転&#x3000;ＯＲ&#x3000;スタート</source>
+        <comment>Label2</comment>
+        <extracomment>What Up does; one line of 145 px in 12 pt bold</extracomment>
+        <translation>Turn the piece</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <comment>Label3</comment>
+        <extracomment>Under the left-arrow key; one line of 17 px in 12 pt bold</extracomment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>落下</source>
+        <comment>Label4</comment>
+        <extracomment>Under the down-arrow key; one line of 41 px in 12 pt bold</extracomment>
+        <translation>Fall</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <comment>Label5</comment>
+        <extracomment>Under the right-arrow key; one line of 17 px in 12 pt bold</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>回転&#x3000;ＯＲ&#x3000;スタート</source>
+        <comment>Label7</comment>
+        <extracomment>What Space does; one line of 145 px in 12 pt bold</extracomment>
+        <translation>Turn  OR  Start</translation>
+    </message>
+    <message>
+        <source>推奨解像度1024ｘ768</source>
+        <comment>Label11</comment>
+        <extracomment>The screen the game was laid out for; one line of 137 px in 9.75 pt bold</extracomment>
+        <translation>Best at 1024 x 768</translation>
+    </message>
+    <message>
+        <source>スペースキー</source>
+        <comment>Label6</comment>
+        <extracomment>The key in the frame; one line of 97 px in 12 pt bold</extracomment>
+        <translation>Space or Z</translation>
+    </message>
+</context>
+</TS>
