@@ -172,7 +172,7 @@ scenario_lost_display() {
     start_x_session
     open_at_title "display lost"
     : >"$folder/briquo.log"
-    kill "${x_session_pids[0]}"
+    kill "$x_session_server"
     game_ends "display lost"
     [ "$status" = 1 ] || fail "display lost: status $status"
     [ "$(stat -c %s "$folder/scoredata")" = 86 ] || fail "display lost: the table was not saved"
