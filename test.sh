@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, builds, and runs every test: plain, the package's checks on an optimised
-# build, the loader's fuzz run, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# build, the readers' fuzz runs, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -30,14 +30,20 @@ cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRIQUO_GUI=ON -DBRIQUO_
 cmake --build build-release -j "$jobs"
 ctest --test-dir build-release --output-on-failure -L install
 
-echo "== fuzz run of the score file loader (build-fuzz/)"
+echo "== fuzz runs of the readers of outside files (build-fuzz/): score file, recording, script and values"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIQUO_FUZZ=ON \
     -DBRIQUO_GUI=OFF -DBRIQUO_WERROR=ON >/dev/null
-cmake --build build-fuzz -j "$jobs" --target score_file_fuzz
-# libFuzzer adds what it finds to its first corpus folder: give it a copy, so the repository's stays as it is.
-rm -rf build-fuzz/corpus-run && cp -r fuzz/corpus build-fuzz/corpus-run
-build-fuzz/fuzz/score_file_fuzz -max_total_time=60 -timeout=10 -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/ build-fuzz/corpus-run
+cmake --build build-fuzz -j "$jobs" --target score_file_fuzz recording_fuzz script_fuzz
+# fuzz_run TARGET CORPUS SECONDS: libFuzzer adds what it finds to its first corpus folder, so it
+# gets a copy and the repository's stays as it is.
+fuzz_run() {
+    rm -rf "build-fuzz/corpus-$1" && cp -r "fuzz/corpus/$2" "build-fuzz/corpus-$1"
+    "build-fuzz/fuzz/$1" -max_total_time="$3" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/$1-" "build-fuzz/corpus-$1"
+}
+fuzz_run score_file_fuzz score-file 60
+fuzz_run recording_fuzz recording 60
+fuzz_run script_fuzz script 30
 
 echo "== sanitizer build (build-asan/): every test again under ASan and UBSan, but the package install"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIQUO_SANITIZE=ON -DBRIQUO_GUI=ON -DBRIQUO_WERROR=ON >/dev/null

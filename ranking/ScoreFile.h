@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/SafeWrite.h"
 #include "ranking/RankingTable.h"
 
 namespace briquo {
@@ -25,20 +26,28 @@ std::string rankingBytes(const RankingTable& table);
 // Reads the table from file, creating a missing file empty and never shortening one. Every failure
 // up to the eleventh name is ignored: what could not be read stays 0 and empty. Then the defaults
 // rule applies. Temporary files that a killed save left beside the file (".scoredata.XXXXXX", XXXXXX
-// six letters or digits, regular files only) are removed on the way.
+// six letters or digits, regular files only) are removed on the way. The process remembers the
+// table it gave for this file, for the next save. An empty path stands for no file: the defaults.
 RankingTable loadRanking(const std::filesystem::path& file);
 
-// How a save makes its new file before the rename.
-enum class TempFileKind {
-    unnamed,  // a file with no name until it is complete (O_TMPFILE), else as named
-    named,    // a ".scoredata.XXXXXX" file from the first byte on
-};
+// Two copies of the game may share one file, each with the table it loaded. The save of one keeps
+// what the other confirmed since: this copy's new entries (the top five of mine, less the entries of
+// loaded) are entered into what the file holds now, highest first, each as the game enters one,
+// below every entry of its score, so that the entry that reached the file first stays above. An
+// entry that no longer reaches the top five goes to slot 5 as an insertion pushes one there; slots 6
+// to 10 are the file's. When the file still holds what this copy loaded, mine is the result as it
+// is.
+RankingTable mergeRanking(const RankingTable& loaded, const RankingTable& mine, const RankingTable& now);
 
 // Writes the table to file without ever leaving a torn file: the new layout, followed by whatever
-// bytes the old file held past its end, goes to a temporary file in the same folder, reaches the
-// disk, and is renamed over the old one. Returns nothing on success, else one line saying why it
-// failed; the old file then stays as it was and no temporary file is left behind, unless the process
-// dies first, and then the next load removes it.
+// bytes the old file held past its end, goes to a file in the same folder with no name until it is
+// complete and on the disk, and is then renamed over the old one. Under an advisory lock on the
+// file's folder, so that two copies' saves never interleave, it reads what the file holds now and
+// keeps what another copy confirmed since this process loaded or last saved the file (see
+// mergeRanking); a table for a file this process never loaded is written as it is. Returns nothing
+// on success, else one line saying why it failed; the old file then stays as it was and no
+// temporary file is left behind, unless the process dies first, and then the next load removes it.
+// An empty path is a failure: there is nowhere to save.
 std::optional<std::string> saveRanking(const std::filesystem::path& file, const RankingTable& table,
                                        TempFileKind kind = TempFileKind::unnamed);
 

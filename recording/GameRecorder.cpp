@@ -75,7 +75,7 @@ Recording GameRecorder::take(bool finished, std::size_t readingsDropped) {
     r.finished = finished;
     r.start = start_;
     const std::vector<std::int64_t>& readings = clock_.readings();
-    r.readings.assign(readings.begin(), readings.end() - static_cast<std::ptrdiff_t>(readingsDropped));
+    r.readings = ClockReadings::of(std::span(readings).first(readings.size() - readingsDropped));
     r.masks = input_.changes();
     r.polls = input_.polls();
     r.names = names_;

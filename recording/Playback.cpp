@@ -5,6 +5,7 @@
 #include "recording/GameRecorder.h"
 #include "replay/Replay.h"
 #include "replay/StateText.h"
+#include "text/Lines.h"
 #include "text/Quoting.h"
 
 namespace briquo::recording {
@@ -13,10 +14,8 @@ namespace {
 
 std::vector<std::string_view> linesOf(std::string_view text) {
     std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t newline = text.find('\n');
-        lines.push_back(text.substr(0, newline));
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+    while (const std::optional<std::string_view> line = takeLine(text)) {
+        lines.push_back(*line);
     }
     return lines;
 }
@@ -50,16 +49,24 @@ std::string stateBlock(std::string_view outcome) {
     return std::string(outcome.substr(0, rank));
 }
 
+// "1 time", "2 times".
+std::string timesText(std::int64_t n) {
+    return std::to_string(n) + (n == 1 ? " time" : " times");
+}
+
 }  // namespace
+
+std::string departureText(const Departure& departure) {
+    return "at tick " + std::to_string(departure.tick) + " (game time " + std::to_string(departure.gameMs) +
+           " ms): " + departure.what;
+}
 
 Playback::Playback(const Recording& recording)
     : recording_(recording),
       // The title goes on one period before its tick, so that it is due at the first reading.
       clock_(recording.readings, firstMs() - PhaseScheduler::kPeriodMs),
       input_(recording.masks, recording.polls) {
-    for (std::int64_t i = 0; i < recording.start.randomsBefore; ++i) {
-        random_.nextRandom();
-    }
+    random_.skip(static_cast<std::uint64_t>(recording.start.randomsBefore));
 }
 
 void Playback::begin(GameCore& core, BoardView& /*view*/) {
@@ -78,9 +85,12 @@ void Playback::begin(GameCore& core, BoardView& /*view*/) {
         if (before) {
             before(phase, ms);
         }
+        watchOverruns();
+        ++ticks_;
         // The only start tick after the game's first tick is its game over.
         if (phase == Phase::start && !overState_) {
             overState_ = replay::stateText(core, ms);
+            overAt_ = now();
         }
     };
     clock_.start();
@@ -88,8 +98,7 @@ void Playback::begin(GameCore& core, BoardView& /*view*/) {
 
 bool Playback::step(GameCore& core) {
     const std::vector<NameEntry>& names = recording_.names;
-    if (nextName_ < names.size() &&
-        static_cast<std::int64_t>(clock_.position()) == names[nextName_].afterReadings &&
+    if (nextName_ < names.size() && clock_.position() == names[nextName_].afterReadings &&
         core.namePromptOpen()) {
         core.confirmRankEntry(names[nextName_++].typed);
         return true;
@@ -97,8 +106,26 @@ bool Playback::step(GameCore& core) {
     if (clock_.done() || !core.nextDueMs()) {
         return false;
     }
+    const std::int64_t ticksBefore = ticks_;
     core.runDue();
+    watchOverruns();
+    if (ticks_ == ticksBefore && !idleAt_) {
+        idleAt_ = now();
+    }
     return true;
+}
+
+Playback::Moment Playback::now() const {
+    return {ticks_, clock_.position() == 0 ? 0 : clock_.lastMs() - firstMs()};
+}
+
+void Playback::watchOverruns() {
+    if (clock_.overrun() > 0 && !clockOverrunAt_) {
+        clockOverrunAt_ = now();
+    }
+    if (input_.overrun() > 0 && !pollOverrunAt_) {
+        pollOverrunAt_ = now();
+    }
 }
 
 std::string Playback::outcome(const GameCore& core) const {
@@ -107,46 +134,82 @@ std::string Playback::outcome(const GameCore& core) const {
     return text + rankingText(core.ranking());
 }
 
-std::optional<std::string> Playback::difference(const GameCore& core) const {
+std::optional<Departure> Playback::departure(const GameCore& core) const {
+    // Each way the game can differ, where it was seen; the earliest is where the playback
+    // departs, and of two seen at the same moment the first listed.
+    std::vector<Departure> seen;
+    const Moment end = now();
+    const auto note = [&](const Moment& at, std::string what) {
+        seen.push_back({at.tick, at.gameMs, std::move(what)});
+    };
     if (!clock_.done()) {
-        return "the game stopped after " + std::to_string(clock_.position()) + " of " +
-               std::to_string(recording_.readings.size()) + " clock readings";
+        note(end, "the game stopped after " + std::to_string(clock_.position()) + " of " +
+                      std::to_string(recording_.readings.size()) + " clock readings");
     }
-    if (clock_.overrun() > 0) {
-        return "the game read the clock " + std::to_string(clock_.overrun()) + " times more than recorded";
+    if (clockOverrunAt_) {
+        note(*clockOverrunAt_,
+             "the game read the clock " + timesText(clock_.overrun()) + " more than recorded");
     }
     if (input_.polls() != recording_.polls) {
-        return "the game polled the input " + std::to_string(input_.polls()) + " times, recorded " +
-               std::to_string(recording_.polls);
+        note(pollOverrunAt_ ? *pollOverrunAt_ : end, "the game polled the input " +
+                                                         timesText(input_.polls()) + ", recorded " +
+                                                         std::to_string(recording_.polls));
     }
     if (nextName_ != recording_.names.size()) {
-        return "the ranking dialog took " + std::to_string(nextName_) + " of " +
-               std::to_string(recording_.names.size()) + " recorded names";
+        note(end, "the ranking dialog took " + std::to_string(nextName_) + " of " +
+                      std::to_string(recording_.names.size()) + " recorded names");
     }
     if (recording_.finished && !overState_) {
-        return "the game did not end";
+        note(end, "the game did not end");
     }
-    const std::string playedOutcome = outcome(core);
-    const std::vector<std::string_view> played = linesOf(playedOutcome);
-    const std::vector<std::string_view> recorded = linesOf(recording_.outcome);
-    for (std::size_t i = 0; i < std::max(played.size(), recorded.size()); ++i) {
-        const std::string_view a = i < played.size() ? played[i] : "";
-        const std::string_view b = i < recorded.size() ? recorded[i] : "";
-        if (a != b) {
-            std::string where;
-            if (a.substr(0, 5) == "STATE" || b.substr(0, 5) == "STATE") {
-                where = "the state line: " + firstWordDifference(a, b);
-            } else if (i >= 1 && i <= static_cast<std::size_t>(kFloorRow)) {
-                where = "well row " + std::to_string(i - 1) + ": played " + std::string(a) + ", recorded " +
-                        std::string(b);
-            } else {
-                where = "outcome line " + std::to_string(i + 1) + ": played " + quotedText(a) +
-                        ", recorded " + quotedText(b);
+    if (seen.empty()) {
+        // The state and the well were taken at the game over, the ranking at the end.
+        const bool atOver = recording_.finished && overState_;
+        const std::string playedOutcome = outcome(core);
+        const std::vector<std::string_view> played = linesOf(playedOutcome);
+        const std::vector<std::string_view> recorded = linesOf(recording_.outcome);
+        for (std::size_t i = 0; i < std::max(played.size(), recorded.size()); ++i) {
+            const std::string_view a = i < played.size() ? played[i] : "";
+            const std::string_view b = i < recorded.size() ? recorded[i] : "";
+            if (a == b) {
+                continue;
             }
-            return where;
+            const bool rankLine = a.substr(0, 5) == "RANK " || b.substr(0, 5) == "RANK ";
+            const Moment& at = atOver && !rankLine ? overAt_ : end;
+            if (a.substr(0, 5) == "STATE" || b.substr(0, 5) == "STATE") {
+                note(at, "the state line: " + firstWordDifference(a, b));
+            } else if (i >= 1 && i <= static_cast<std::size_t>(kFloorRow)) {
+                note(at, "well row " + std::to_string(i - 1) + ": played " + std::string(a) + ", recorded " +
+                             std::string(b));
+            } else {
+                note(at, "outcome line " + std::to_string(i + 1) + ": played " + quotedText(a) +
+                             ", recorded " + quotedText(b));
+            }
+            break;
         }
     }
-    return std::nullopt;
+    if (seen.empty()) {
+        return std::nullopt;
+    }
+    Departure first = *std::min_element(
+        seen.begin(), seen.end(), [](const Departure& a, const Departure& b) { return a.tick < b.tick; });
+    // The recorded game read the clock only to run what was due, so a recorded reading with
+    // nothing due shows where a game that differs went its own way. Alone it proves nothing (a
+    // timer may once wake a window early), so it only places a difference found otherwise.
+    if (idleAt_ && idleAt_->tick < first.tick) {
+        first = {idleAt_->tick, idleAt_->gameMs,
+                 "nothing was due at a recorded clock reading, where the recorded game ticked; then " +
+                     first.what};
+    }
+    return first;
+}
+
+std::optional<std::string> Playback::difference(const GameCore& core) const {
+    const std::optional<Departure> found = departure(core);
+    if (!found) {
+        return std::nullopt;
+    }
+    return departureText(*found);
 }
 
 PlaybackResult playRecording(const Recording& recording) {
@@ -160,7 +223,7 @@ PlaybackResult playRecording(const Recording& recording) {
     PlaybackResult result;
     result.outcome = playback.outcome(core);
     result.finalState = stateBlock(result.outcome);
-    result.difference = playback.difference(core);
+    result.departure = playback.departure(core);
     return result;
 }
 

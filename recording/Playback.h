@@ -13,6 +13,18 @@
 
 namespace briquo::recording {
 
+// Where a playback first departs from its recording.
+struct Departure {
+    std::int64_t tick = 0;    // the phase ticks run when it was seen, counted from the first one
+    std::int64_t gameMs = 0;  // the game time then, from the recording's first clock reading
+    std::string what;         // what differed: "the game read the clock 2 times more than recorded"
+
+    bool operator==(const Departure&) const = default;
+};
+
+// "at tick 123 (game time 5535 ms): what".
+std::string departureText(const Departure& departure);
+
 // A recorded game played again: the recorded clock readings, the recorded masks and the game's
 // own random sequence from where the game found it. The owner builds the core over clock(),
 // input() and random(), calls begin() once, then step() until it returns false.
@@ -46,24 +58,40 @@ class Playback {
     // The outcome as played, in the form of Recording::outcome.
     std::string outcome(const GameCore& core) const;
 
-    // Where the playback went its own way: none when it came out as recorded. The outcome is
-    // compared line by line, and on the state line field by field.
+    // Where the playback first went its own way: none when it came out as recorded. The clock
+    // and the polls are watched as the game plays; the outcome is compared line by line, and on
+    // the state line field by field, where it was taken.
+    std::optional<Departure> departure(const GameCore& core) const;
+    // The same as one line: "at tick 123 (game time 5535 ms): ...".
     std::optional<std::string> difference(const GameCore& core) const;
 
   private:
+    struct Moment {
+        std::int64_t tick = 0;
+        std::int64_t gameMs = 0;
+    };
+    Moment now() const;
+    // Notes the first moment the game read the clock or polled past what was recorded.
+    void watchOverruns();
+
     const Recording& recording_;
     PlaybackClock clock_;
     PlaybackInput input_;
     GameRandom random_;
     std::size_t nextName_ = 0;
     std::optional<std::string> overState_;
+    std::int64_t ticks_ = 0;
+    Moment overAt_;                         // where the game over's state was taken
+    std::optional<Moment> clockOverrunAt_;  // the first reading past the recorded ones
+    std::optional<Moment> pollOverrunAt_;   // the first poll past the recorded ones
+    std::optional<Moment> idleAt_;          // the first run of the phases that ran none
 };
 
 // A recording played through a core that draws nothing.
 struct PlaybackResult {
-    std::string outcome;                    // as played
-    std::string finalState;                 // the state line block of the outcome, for printing
-    std::optional<std::string> difference;  // none: it came out as recorded
+    std::string outcome;                 // as played
+    std::string finalState;              // the state line block of the outcome, for printing
+    std::optional<Departure> departure;  // none: it came out as recorded
 };
 PlaybackResult playRecording(const Recording& recording);
 

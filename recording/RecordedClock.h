@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flow/Clock.h"
+#include "recording/ClockReadings.h"
 
 namespace briquo::recording {
 
@@ -37,41 +38,49 @@ class RecordingClock : public Clock {
 
 // Hands out a recording's readings in order. Before start() it reads setupMs, the moment the
 // playback puts the title on, and past the last reading it stays there and counts the readings
-// the recording did not hold: a playback that asks for more has gone its own way.
+// the recording did not hold: a playback that asks for more has gone its own way. The readings
+// stay grouped as the file has them, so a long game costs no more memory than its file.
 class PlaybackClock : public Clock {
   public:
-    PlaybackClock(std::vector<std::int64_t> readings, std::int64_t setupMs)
-        : readings_(std::move(readings)), setupMs_(setupMs) {}
+    PlaybackClock(ClockReadings readings, std::int64_t setupMs)
+        : readings_(std::move(readings)), cursor_(readings_), setupMs_(setupMs) {}
+    // The cursor points into the readings.
+    PlaybackClock(const PlaybackClock&) = delete;
+    PlaybackClock& operator=(const PlaybackClock&) = delete;
 
     std::int64_t nowMs() const override {
         if (!started_) {
             return setupMs_;
         }
-        if (next_ < readings_.size()) {
-            return readings_[next_++];
+        if (!cursor_.done()) {
+            last_ = cursor_.take();
+            return last_;
         }
         ++overrun_;
         return readings_.empty() ? setupMs_ : readings_.back();
     }
 
     void start() { started_ = true; }
-    std::size_t position() const { return next_; }
-    bool done() const { return next_ >= readings_.size(); }
-    std::size_t overrun() const { return overrun_; }
+    std::int64_t position() const { return cursor_.taken(); }
+    bool done() const { return cursor_.done(); }
+    std::int64_t overrun() const { return overrun_; }
     // The reading to come; the last one when all are taken.
     std::int64_t peekMs() const {
         if (readings_.empty()) {
             return setupMs_;
         }
-        return readings_[next_ < readings_.size() ? next_ : readings_.size() - 1];
+        return cursor_.done() ? readings_.back() : cursor_.peek();
     }
+    // The last reading handed out; 0 before the first.
+    std::int64_t lastMs() const { return last_; }
 
   private:
-    std::vector<std::int64_t> readings_;
+    ClockReadings readings_;
+    mutable ClockReadings::Cursor cursor_;
     std::int64_t setupMs_;
     bool started_ = false;
-    mutable std::size_t next_ = 0;
-    mutable std::size_t overrun_ = 0;
+    mutable std::int64_t last_ = 0;
+    mutable std::int64_t overrun_ = 0;
 };
 
 }  // namespace briquo::recording

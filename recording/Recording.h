@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ranking/RankingTable.h"
+#include "recording/ClockReadings.h"
 #include "text/InputError.h"
 
 namespace briquo::recording {
@@ -48,7 +49,7 @@ struct NameEntry {
 struct Recording {
     bool finished = false;  // false: the window closed during the game
     GameStart start;
-    std::vector<std::int64_t> readings;  // every clock reading the core took, in order
+    ClockReadings readings;  // every clock reading the core took, in order
     std::vector<MaskChange> masks;
     std::vector<NameEntry> names;
     std::int64_t polls = 0;  // how many polls the game made
@@ -68,7 +69,13 @@ struct RecordingParse {
     std::optional<InputError> error;  // the first line that could not be read
 };
 
-// Reads a file that recordingText wrote; anything else is refused with its line.
+// Reads a file that recordingText wrote; anything else is refused with its line. Its memory and
+// time follow the file's length, never a count written in it.
 RecordingParse parseRecording(std::string_view text);
+
+// The most clock readings a game can take in spanMs of game time (from its first reading to its
+// last) with names typed into the ranking dialog: a file that says more was not written by a game,
+// and playing it would cost time that no game time stands for.
+std::int64_t maxReadingsFor(std::int64_t spanMs, std::int64_t names);
 
 }  // namespace briquo::recording

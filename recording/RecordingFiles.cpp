@@ -1,58 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/RecordingFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "files/FileBytes.h"
+#include "files/FolderLock.h"
 
 namespace briquo::recording {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::optional<fs::path> absoluteFolder(const EnvLookup& env, const std::string& name) {
-    const std::optional<std::string> value = env(name);
-    if (!value || value->empty() || !fs::path(*value).is_absolute()) {
+std::optional<fs::path> recordingsFolder(const EnvLookup& env) {
+    const std::optional<fs::path> game = gameDataFolder(env);
+    if (!game) {
         return std::nullopt;
     }
-    return fs::path(*value);
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-}  // namespace
-
-std::optional<fs::path> recordingsFolder(const EnvLookup& env) {
-    std::optional<fs::path> dataHome = absoluteFolder(env, "XDG_DATA_HOME");
-    if (!dataHome) {
-        const std::optional<fs::path> home = absoluteFolder(env, "HOME");
-        if (!home) {
-            return std::nullopt;
-        }
-        dataHome = *home / ".local" / "share";
-    }
-    return *dataHome / "briquo" / "replays";
+    return *game / "replays";
 }
 
 std::string recordingFileName(const std::tm& local, std::int16_t points, bool finished) {
@@ -64,7 +31,8 @@ std::string recordingFileName(const std::tm& local, std::int16_t points, bool fi
 
 std::optional<int> pointsInFileName(const std::string& name) {
     const std::string_view extension = kRecordingExtension;
-    // "YYYYMMDD-HHMMSS-" is 16 characters; a second game in the same second has "-2" after it.
+    // "YYYYMMDD-HHMMSS-" is 16 characters; a second game with the same points in the same second
+    // has "_02" after them.
     constexpr std::size_t kStampChars = 16;
     if (name.size() <= kStampChars + extension.size() ||
         name.compare(name.size() - extension.size(), extension.size(), extension) != 0) {
@@ -103,35 +71,48 @@ std::int16_t recordedPoints(const Recording& recording) {
     return static_cast<std::int16_t>(points);
 }
 
+std::string freshRecordingName(const std::string& name, int copy) {
+    const std::size_t stem = name.size() - std::strlen(kRecordingExtension);
+    // Two digits and "_", which sorts after the extension's ".", keep the names in the order of the
+    // saves for up to 99 copies.
+    char number[8];
+    std::snprintf(number, sizeof number, "_%02d", copy);
+    return name.substr(0, stem) + number + kRecordingExtension;
+}
+
 RecordingSave saveRecording(const fs::path& folder, const Recording& recording, const std::tm& local,
-                            std::int16_t points) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) {
-        return {std::nullopt, "cannot make " + folder.string() + ": " + ec.message()};
+                            std::int16_t points, TempFileKind kind) {
+    constexpr int kMostCopies = 99;
+    if (!makePrivateFolders(folder)) {
+        return {std::nullopt, "cannot make the folder " + folder.string()};
     }
+    // Another copy of the game may save into the same folder at the same moment.
+    const FolderLock lock(folder);
+    removeStaleTemporaries(folder, kRecordingTempPrefix);
     const std::string name = recordingFileName(local, points, recording.finished);
-    fs::path target = folder / name;
-    // Two games ending in the same second keep both files.
-    for (int n = 2; fs::exists(target, ec) && n < 100; ++n) {
-        const std::string stem = name.substr(0, name.size() - std::strlen(kRecordingExtension));
-        target = folder / (stem + "-" + std::to_string(n) + kRecordingExtension);
-    }
-    std::string temp = (folder / ".recording.XXXXXX").string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return {std::nullopt, "cannot write in " + folder.string() + ": " + std::strerror(errno)};
-    }
-    // On the disk before the rename, so that a crash leaves the whole file or none.
-    const bool written = writeAll(fd, recordingText(recording)) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    if (::close(fd) != 0 || !written || ::rename(temp.c_str(), target.c_str()) != 0) {
-        const std::string why = std::strerror(written ? errno : savedErrno);
-        ::unlink(temp.c_str());
-        return {std::nullopt, "cannot write " + target.string() + ": " + why};
+    const std::string text = recordingText(recording);
+    SafeWrite request;
+    request.folder = folder;
+    request.name = [&name](int attempt) -> std::optional<std::string> {
+        if (attempt == 0) {
+            return name;
+        }
+        if (attempt + 1 > kMostCopies) {
+            return std::nullopt;
+        }
+        return freshRecordingName(name, attempt + 1);
+    };
+    request.tempPrefix = kRecordingTempPrefix;
+    request.head = text;
+    request.existing = ExistingFile::kept;
+    request.kind = kind;
+    request.what = "recording";
+    const SafeWriteResult written = writeFileSafely(request);
+    if (written.error) {
+        return {std::nullopt, written.error};
     }
     pruneRecordings(folder);
-    return {target, std::nullopt};
+    return {written.file, std::nullopt};
 }
 
 void pruneRecordings(const fs::path& folder) {
@@ -143,7 +124,9 @@ void pruneRecordings(const fs::path& folder) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (const std::optional<int> points = pointsInFileName(name)) {
+        const std::optional<int> points = pointsInFileName(name);
+        // A folder or a link that happens to have such a name is not a recording the game made.
+        if (points && entry.is_regular_file(ec) && !entry.is_symlink(ec)) {
             entries.push_back({name, *points});
         }
     }
@@ -152,22 +135,12 @@ void pruneRecordings(const fs::path& folder) {
     }
     // The names begin with the time, so the name order is the age order.
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name > b.name; });
-    std::vector<bool> kept(entries.size(), false);
-    std::fill(kept.begin(), kept.begin() + kKeptNewest, true);
-    std::vector<std::size_t> byPoints(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        byPoints[i] = i;
-    }
-    // Newer first among equal points: the older of two equal games goes first.
-    std::stable_sort(byPoints.begin(), byPoints.end(),
-                     [&](std::size_t a, std::size_t b) { return entries[a].points > entries[b].points; });
-    for (std::size_t i = 0; i < kKeptBest && i < byPoints.size(); ++i) {
-        kept[byPoints[i]] = true;
-    }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!kept[i]) {
-            fs::remove(folder / entries[i].name, ec);
-        }
+    // The best of the older ones; newer first among equal points, so the older of two equal games
+    // goes first.
+    std::stable_sort(entries.begin() + kKeptNewest, entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.points > b.points; });
+    for (std::size_t i = kKeptNewest + kKeptBest; i < entries.size(); ++i) {
+        fs::remove(folder / entries[i].name, ec);
     }
 }
 

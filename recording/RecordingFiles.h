@@ -6,13 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "ranking/ScoreFilePlace.h"
+#include "files/DataFolder.h"
+#include "files/SafeWrite.h"
 #include "recording/Recording.h"
 
 namespace briquo::recording {
 
 inline constexpr const char* kRecordingExtension = ".briquo-game";
-// What the folder keeps: the newest games, and the best scores however old.
+// What the folder keeps: the newest games, and the best scores among the older ones.
 inline constexpr std::size_t kKeptNewest = 200;
 inline constexpr std::size_t kKeptBest = 20;
 // A recording is a few kilobytes; a day of play stays far below this.
@@ -29,18 +30,30 @@ std::string recordingFileName(const std::tm& local, std::int16_t points, bool fi
 // The points a recording's file name says, if it is one.
 std::optional<int> pointsInFileName(const std::string& name);
 
-// Writes the recording into folder (made when missing) under a new name, through a temporary file
-// that is renamed into place, then removes the oldest files beyond what the folder keeps. Returns
-// the file written, or one line saying why nothing was.
+// The temporary files of a save begin with this and six letters or digits.
+inline constexpr const char* kRecordingTempPrefix = ".recording.";
+
+// The name of the copy-th recording that ends in the same second with the same points, from 2 on:
+// "20261220-093012-1840_02.briquo-game", which sorts after the first and before the third.
+std::string freshRecordingName(const std::string& name, int copy);
+
+// Writes the recording into folder (made when missing, readable only by the player) under a new
+// name, never in the place of another file: a second game that ends in the same second with the
+// same points, in this copy of the game or another, gets the next fresh name. The file has no name
+// until it is complete and on the disk (see writeFileSafely), and the temporary files that killed
+// saves left in the folder are removed first. Then the oldest files beyond what the folder keeps
+// go. Returns the file written, or one line saying why nothing was.
 struct RecordingSave {
     std::optional<std::filesystem::path> file;
     std::optional<std::string> error;
 };
 RecordingSave saveRecording(const std::filesystem::path& folder, const Recording& recording,
-                            const std::tm& local, std::int16_t points);
+                            const std::tm& local, std::int16_t points,
+                            TempFileKind kind = TempFileKind::unnamed);
 
-// Removes the recordings that are neither among the newest kKeptNewest nor among the best
-// kKeptBest; other files are left alone.
+// Keeps the newest kKeptNewest recordings and the best kKeptBest of the older ones (the newer of
+// two equal scores first), and removes the rest. Only regular files named like a recording count;
+// anything else in the folder is left alone.
 void pruneRecordings(const std::filesystem::path& folder);
 
 // A recording file read whole, or one line saying why it could not be: the file, the line, the fault.

@@ -15,12 +15,10 @@ namespace {
 // The playback's input, noting the game time of every poll: the clock's last reading.
 class TimedInput : public InputSource {
   public:
-    TimedInput(InputSource& inner, const PlaybackClock& clock, const std::vector<std::int64_t>& readings)
-        : inner_(inner), clock_(clock), readings_(readings) {}
+    TimedInput(InputSource& inner, const PlaybackClock& clock) : inner_(inner), clock_(clock) {}
 
     std::int16_t readInput() override {
-        const std::size_t taken = clock_.position();
-        times.push_back(taken == 0 ? 0 : readings_[taken - 1]);
+        times.push_back(clock_.lastMs());
         return inner_.readInput();
     }
 
@@ -29,8 +27,22 @@ class TimedInput : public InputSource {
   private:
     InputSource& inner_;
     const PlaybackClock& clock_;
-    const std::vector<std::int64_t>& readings_;
 };
+
+// The reading each name came after (the first reading for a name before any), in one walk over
+// the readings: the names come in order.
+std::vector<std::int64_t> nameTimes(const Recording& recording) {
+    std::vector<std::int64_t> times;
+    ClockReadings::Cursor cursor(recording.readings);
+    std::int64_t last = recording.readings.front();
+    for (const NameEntry& name : recording.names) {
+        while (cursor.taken() < name.afterReadings && !cursor.done()) {
+            last = cursor.take();
+        }
+        times.push_back(last);
+    }
+    return times;
+}
 
 // An outcome without its "t=" word, which a script's shifted times change.
 std::string withoutTime(const std::string& outcome) {
@@ -43,7 +55,7 @@ std::string withoutTime(const std::string& outcome) {
 
 // The state at the game over of a script's first game, played as the replay tool plays it.
 struct ScriptedGame {
-    std::vector<std::int64_t> readings;  // from the first tick of the game
+    ClockReadings readings;  // from the first tick of the game
     std::string outcome;
 };
 
@@ -99,7 +111,7 @@ RecordingScript recordingScript(const Recording& recording) {
 
     // Where each poll of the game came, in the recording's time.
     Playback playback(recording);
-    TimedInput input(playback.input(), playback.clock(), recording.readings);
+    TimedInput input(playback.input(), playback.clock());
     SilentView view;
     SilentPrompt prompt;
     GameCore core(view, input, prompt, playback.clock(), playback.random());
@@ -120,11 +132,10 @@ RecordingScript recordingScript(const Recording& recording) {
         const std::int64_t ms = poll < input.times.size() ? input.times[poll] : recording.readings.back();
         s += "at " + std::to_string(scriptMs(ms)) + " " + std::to_string(change.mask) + "\n";
     }
-    for (const NameEntry& name : recording.names) {
-        const auto taken = static_cast<std::size_t>(name.afterReadings);
-        const std::int64_t ms = taken == 0 ? recording.readings.front() : recording.readings[taken - 1];
-        s += "run " + std::to_string(scriptMs(ms)) + "\n";
-        s += "name " + name.typed + "\n";
+    const std::vector<std::int64_t> namedAt = nameTimes(recording);
+    for (std::size_t i = 0; i < recording.names.size(); ++i) {
+        s += "run " + std::to_string(scriptMs(namedAt[i])) + "\n";
+        s += "name " + recording.names[i].typed + "\n";
     }
     s += "run " + std::to_string(scriptMs(recording.readings.back())) + "\n";
 
@@ -157,20 +168,24 @@ RecordingScript recordingScript(const Recording& recording) {
         return result;
     }
     const ScriptedGame scripted = playScript(parsed.commands, randomsBefore);
-    const std::vector<std::int64_t>& recorded = recording.readings;
-    for (std::size_t i = 0; i < recorded.size(); ++i) {
-        if (i >= scripted.readings.size()) {
+    ClockReadings::Cursor recorded(recording.readings);
+    ClockReadings::Cursor played(scripted.readings);
+    while (!recorded.done()) {
+        if (played.done()) {
             result.inexact = "the script's game read the clock fewer times";
             return result;
         }
-        if (scripted.readings[i] != recorded[i] + shift) {
-            result.inexact = "clock reading " + std::to_string(i) + " came at " +
-                             std::to_string(recorded[i]) + " ms, off the ideal 45 ms grid of a script (at " +
-                             std::to_string(scripted.readings[i] - shift) + " ms)";
+        const std::int64_t i = recorded.taken();
+        const std::int64_t recordedMs = recorded.take();
+        const std::int64_t playedMs = played.take();
+        if (playedMs != recordedMs + shift) {
+            result.inexact = "clock reading " + std::to_string(i) + " came at " + std::to_string(recordedMs) +
+                             " ms, off the ideal 45 ms grid of a script (at " +
+                             std::to_string(playedMs - shift) + " ms)";
             return result;
         }
     }
-    if (scripted.readings.size() != recorded.size() ||
+    if (scripted.readings.size() != recording.readings.size() ||
         withoutTime(scripted.outcome) != withoutTime(recording.outcome)) {
         result.inexact = "the script's game comes out otherwise";
     }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "text/Lines.h"
 #include "text/Quoting.h"
 #include "text/Words.h"
 
@@ -26,11 +27,9 @@ bool isPositiveUnderflow(std::string_view text) {
 RandomValuesParse parseRandomValues(std::string_view text) {
     RandomValuesParse result;
     int lineNo = 0;
-    while (!text.empty()) {
+    while (const std::optional<std::string_view> whole = takeLine(text)) {
         ++lineNo;
-        const std::size_t newline = text.find('\n');
-        const std::string_view line = trimmed(text.substr(0, newline));
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        const std::string_view line = trimmed(*whole);
 
         if (line.empty()) {
             result.error = InputError{lineNo, "a blank line, where a number in [0, 1) was expected"};

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "replay/Script.h"
 
-#include <charconv>
-
+#include "text/Lines.h"
+#include "text/Numbers.h"
 #include "text/Quoting.h"
 #include "text/Words.h"
 
@@ -11,33 +11,6 @@ namespace briquo::replay {
 namespace {
 
 constexpr std::int64_t kMaxMask = 255;
-
-// A whole word as a decimal integer, sign allowed; none when it is not one or does not fit.
-std::optional<std::int64_t> integerOf(std::string_view word) {
-    std::int64_t value = 0;
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (word.empty() || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// A word of digits, with a minus sign in front or not: a number, whether or not it fits.
-bool isWholeNumber(std::string_view word, bool signAllowed) {
-    if (signAllowed && !word.empty() && word.front() == '-') {
-        word.remove_prefix(1);
-    }
-    if (word.empty()) {
-        return false;
-    }
-    for (const char c : word) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
 
 // A number for a message, cut when it is long.
 std::string shownNumber(std::string_view word) {
@@ -86,12 +59,9 @@ ScriptParse parseScript(std::string_view text) {
     ScriptParse result;
     std::int64_t lastMs = 0;
     int lineNo = 0;
-    while (!text.empty()) {
+    while (const std::optional<std::string_view> whole = takeLine(text)) {
         ++lineNo;
-        const std::size_t newline = text.find('\n');
-        std::string_view line = text.substr(0, newline);
-        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
-        line = line.substr(0, line.find('#'));
+        std::string_view line = whole->substr(0, whole->find('#'));
 
         const auto fail = [&](std::string message) {
             result.error = InputError{lineNo, std::move(message)};

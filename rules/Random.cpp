@@ -18,4 +18,23 @@ float GameRandom::nextRandom() {
     return static_cast<float>(out >> 8) * kTwoToMinus24;
 }
 
+void GameRandom::skip(std::uint64_t n) {
+    // n steps of state = state * a + c at once: square the step while halving n (the LCG's
+    // jump ahead), in the wrapping arithmetic of the sequence itself.
+    std::uint64_t stepMultiplier = kMultiplier;
+    std::uint64_t stepIncrement = kIncrement;
+    std::uint64_t totalMultiplier = 1;
+    std::uint64_t totalIncrement = 0;
+    while (n > 0) {
+        if ((n & 1u) != 0) {
+            totalMultiplier *= stepMultiplier;
+            totalIncrement = totalIncrement * stepMultiplier + stepIncrement;
+        }
+        stepIncrement = (stepMultiplier + 1) * stepIncrement;
+        stepMultiplier *= stepMultiplier;
+        n >>= 1u;
+    }
+    state_ = totalMultiplier * state_ + totalIncrement;
+}
+
 }  // namespace briquo

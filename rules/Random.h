@@ -18,6 +18,9 @@ class RandomSource {
 class GameRandom : public RandomSource {
   public:
     float nextRandom() override;
+    // Moves on as n calls of nextRandom would, in about log2(n) steps: a recording that starts
+    // far into the sequence costs no time for it.
+    void skip(std::uint64_t n);
 
   private:
     std::uint64_t state_ = 0x853c49e6748fea9bULL;  // PCG32's published default state

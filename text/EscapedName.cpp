@@ -1,37 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/EscapedName.h"
 
+#include "text/HexEscape.h"
+
 namespace briquo {
 
 std::string escapedName(std::string_view name) {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte == 0x7f || c == '\\') {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
+            appendHexEscape(out, byte);
         } else {
             out += c;
         }
     }
     return out;
 }
-
-namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
-}  // namespace
 
 std::optional<std::string> unescapedName(std::string_view word) {
     std::string out;
@@ -43,8 +28,8 @@ std::optional<std::string> unescapedName(std::string_view word) {
         if (i + 3 >= word.size()) {
             return std::nullopt;
         }
-        const int high = hexDigit(word[i + 2]);
-        const int low = hexDigit(word[i + 3]);
+        const int high = hexDigitValue(word[i + 2]);
+        const int low = hexDigitValue(word[i + 3]);
         if (word[i + 1] != 'x' || high < 0 || low < 0) {
             return std::nullopt;
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/Quoting.h"
 
+#include "text/HexEscape.h"
+
 namespace briquo {
 
 namespace {
@@ -11,15 +13,12 @@ constexpr std::size_t kQuotedMaxChars = 40;
 }  // namespace
 
 std::string quotedText(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "\"";
     const std::string_view shown = text.substr(0, kQuotedMaxChars);
     for (const char c : shown) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7f || c == '"' || c == '\\') {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
+            appendHexEscape(out, byte);
         } else {
             out += c;
         }

@@ -43,8 +43,8 @@ int checkRecording(std::string_view name, std::string_view text, std::ostream& o
     const PlaybackResult played = playRecording(*recording);
     out << played.finalState;
     out.flush();
-    if (played.difference) {
-        err << "briquo-replay: " << name << " plays otherwise: " << *played.difference << '\n';
+    if (played.departure) {
+        err << "briquo-replay: " << name << " plays otherwise: " << departureText(*played.departure) << '\n';
         return kRecordingDiffers;
     }
     return kRecordingSame;

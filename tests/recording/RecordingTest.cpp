@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <span>
 #include <sstream>
 
 #include "app/replay/RecordingCommands.h"
@@ -140,7 +141,7 @@ TEST_P(RecordedGames, ReadBackAndPlayBackEqual) {
     EXPECT_EQ(parsed.recording, game);
 
     const PlaybackResult played = playRecording(parsed.recording);
-    EXPECT_EQ(played.difference, std::nullopt);
+    EXPECT_EQ(played.departure, std::nullopt);
     EXPECT_EQ(played.outcome, game.outcome);
     EXPECT_EQ(played.outcome.substr(0, 5), "STATE");
 }
@@ -175,7 +176,7 @@ TEST(RecordedGamesCover, TheWipeTheLateTicksThePendingTurnAndTheName) {
     ASSERT_EQ(wipe.games.size(), 1u);
     EXPECT_NE(wipe.games[0].outcome.find(" lines=1 "), std::string::npos);
     // After the wipe's pauses the ticks are read off the 45 ms grid of the game's start.
-    const std::vector<std::int64_t>& readings = wipe.games[0].readings;
+    const std::vector<std::int64_t> readings = wipe.games[0].readings.expanded();
     EXPECT_TRUE(std::any_of(readings.begin(), readings.end(),
                             [&](std::int64_t ms) { return (ms - readings.front()) % 45 != 0; }));
 
@@ -204,8 +205,8 @@ TEST(RecordedGamesDiffer, WhenOneMaskOrTheNameIsChanged) {
     Recording otherName = named.games[0];
     otherName.names[0].typed = "Bob";
     const PlaybackResult byName = playRecording(otherName);
-    ASSERT_TRUE(byName.difference);
-    EXPECT_NE(byName.difference->find("RANK"), std::string::npos) << *byName.difference;
+    ASSERT_TRUE(byName.departure);
+    EXPECT_NE(byName.departure->what.find("RANK"), std::string::npos) << byName.departure->what;
 
     Recording otherMask = named.games[0];
     ASSERT_GT(otherMask.masks.size(), 6u);
@@ -240,7 +241,7 @@ TEST(UnfinishedGames, AreKeptAndPlayBackToWhereTheyWereLeft) {
                   .substr(0, left->outcome.find('\n')));
     const RecordingParse parsed = parseRecording(recordingText(*left));
     ASSERT_FALSE(parsed.error);
-    EXPECT_EQ(playRecording(parsed.recording).difference, std::nullopt);
+    EXPECT_EQ(playRecording(parsed.recording).departure, std::nullopt);
     EXPECT_FALSE(run.recorder.close());
 }
 
@@ -263,6 +264,19 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return text.replace(at, from.size(), to);
+}
+
+// A recording with the game's start and ranking and no input, and this clock line and clock words.
+std::string withClock(const std::string& countAndFirst, const std::string& words) {
+    std::string text = "briquo-game 1\nstatus finished\nstart randoms=1 latch=0 last=0 next=0 hi=1500\n";
+    for (int i = 0; i < kRankSlots; ++i) {
+        text += "rank 0 \n";
+    }
+    text += "clock " + countAndFirst + "\n";
+    if (!words.empty()) {
+        text += words + "\n";
+    }
+    return text + "polls 0\noutcome\nend\n";
 }
 
 struct BrokenFile {
@@ -307,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"a clock reading that goes back",
                    [] {
                        Recording r;
-                       r.readings = {1000, 1045, 1040};
+                       r.readings = ClockReadings::of(std::vector<std::int64_t>{1000, 1045, 1040});
                        return recordingText(r);
                    },
                    "line 16: clock: a reading goes back by 5 ms"},
@@ -320,6 +334,37 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 15: clock: the count of readings must be 0 to 20000000"},
         BrokenFile{"a huge repeat", [] { return replaced(validRecordingText(), "*", "*99999999999999"); },
                    "clock: a repeat count must be"},
+        BrokenFile{"a difference of the largest int64",
+                   [] { return withClock("2 1", "[9223372036854775807]"); },
+                   "line 16: clock: the game runs past one day"},
+        BrokenFile{"a difference of the smallest int64",
+                   [] { return withClock("2 1", "[-9223372036854775808]"); },
+                   "line 16: clock: a reading goes back by more than a day"},
+        BrokenFile{"a difference past the largest int64",
+                   [] { return withClock("2 1", "[9223372036854775808]"); },
+                   "line 16: clock: \"[9223372036854775808]\" is not a difference"},
+        BrokenFile{"repeats whose sum passes a day only when multiplied",
+                   [] { return withClock("20000000 0", "([86400000]a)*9999999a"); },
+                   "line 16: clock: the game runs past one day"},
+        BrokenFile{"a repeat past the count", [] { return withClock("5 0", "(aaT)*2"); },
+                   "line 16: clock: more readings than the count 5"},
+        BrokenFile{"a first reading past the clock's range",
+                   [] { return withClock("1 9223372036854775807", ""); },
+                   "line 15: clock: the first reading is missing or out of range"},
+        BrokenFile{"more readings at one moment than a game takes",
+                   [] { return withClock("20000000 0", "a*19999999"); },
+                   "line 16: clock: more than 96 readings at one moment"},
+        BrokenFile{"readings at one moment that pile up across the repeats of a block",
+                   [] {
+                       return withClock("10101 0",
+                                        "(" + std::string(50, 'a') + "b" + std::string(50, 'a') + ")*100");
+                   },
+                   "line 16: clock: more than 96 readings at one moment"},
+        BrokenFile{"more readings than a game takes in the time they span",
+                   [] { return withClock("20000000 0", "(aaaab)*3999999aaaa"); },
+                   "line 16: clock: 20000000 readings in 3999999 ms of game time, where a game takes at most "
+                   "7127216"},
+
         BrokenFile{"a mask past the polls",
                    [] { return replaced(validRecordingText(), "\nmask 0 16\n", "\nmask 99999999 16\n"); },
                    "mask: poll 99999999 is out of order or past the polls"},
@@ -327,6 +372,74 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return replaced(validRecordingText(), "\n= STATE", "\nSTATE"); },
                    "an outcome line must begin with"}),
     test::RuleName());
+
+// A day of ticks on time is one block repeated: the reader keeps it as that, whatever the count of
+// readings it stands for, and hands them out one by one in order.
+TEST(RecordingReader, KeepsRepeatsAsTheFileWritesThem) {
+    const RecordingParse day = parseRecording(withClock("5760001 1000", "(aaT)*1920000"));
+    ASSERT_FALSE(day.error) << day.error->message;
+    const ClockReadings& readings = day.recording.readings;
+    EXPECT_EQ(readings.size(), 5760001);
+    EXPECT_EQ(readings.back(), 1000 + 45 * 1920000);
+    EXPECT_EQ(readings.runs().size(), 1u);
+    EXPECT_EQ(readings.diffs().size(), 3u);
+    ClockReadings::Cursor cursor(readings);
+    std::vector<std::int64_t> firstFew;
+    for (int i = 0; i < 7; ++i) {
+        firstFew.push_back(cursor.take());
+    }
+    EXPECT_EQ(firstFew, (std::vector<std::int64_t>{1000, 1000, 1000, 1045, 1045, 1045, 1090}));
+}
+
+// Games recorded in the window by earlier builds: each reads back and is written again byte for
+// byte, so the writer's format has not moved, and each plays as recorded.
+TEST(RecordingReader, WindowRecordingsReadAndWriteBackByteForByte) {
+    for (const char* name : {"finished-wipe.briquo-game", "unfinished.briquo-game"}) {
+        std::ifstream in(std::string(BRIQUO_RECORDING_CORPUS) + "/" + name);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const RecordingParse parsed = parseRecording(bytes.str());
+        ASSERT_FALSE(parsed.error) << name << ": " << parsed.error->message;
+        EXPECT_EQ(recordingText(parsed.recording), bytes.str()) << name;
+        EXPECT_EQ(playRecording(parsed.recording).departure, std::nullopt) << name;
+    }
+}
+
+// A playback that departs says at which tick and game time, and what differed.
+TEST(RecordedGamesDiffer, SayTheTickAndTheGameTimeWhereTheyDepart) {
+    const RecordedRun run(kWholeGame, defaultRanking());
+    const Recording& game = run.games.at(0);
+    const std::vector<std::int64_t> all = game.readings.expanded();
+
+    // Its last reading dropped, the game reads the clock once more than recorded, in its last tick.
+    Recording shortClock = game;
+    shortClock.readings = ClockReadings::of(std::span(all).first(all.size() - 1));
+    const std::optional<Departure> once = playRecording(shortClock).departure;
+    ASSERT_TRUE(once);
+    EXPECT_EQ(once->what, "the game read the clock 1 time more than recorded");
+    // The recording runs from the title tick that starts the game to the title tick after it.
+    const auto firstPlayed = std::find_if(run.ticks.begin(), run.ticks.end(),
+                                          [](Phase p) { return p != Phase::start && p != Phase::title; });
+    const auto startingTitle =
+        std::find(std::make_reverse_iterator(firstPlayed), run.ticks.rend(), Phase::title);
+    const auto nextTitle = std::find(firstPlayed, run.ticks.end(), Phase::title);
+    const auto ticksRecorded = static_cast<std::int64_t>(nextTitle - (startingTitle.base() - 1));
+    EXPECT_EQ(once->tick, ticksRecorded);
+    EXPECT_EQ(once->gameMs, all[all.size() - 2] - all.front());
+    EXPECT_EQ(departureText(*once), "at tick " + std::to_string(ticksRecorded) + " (game time " +
+                                        std::to_string(once->gameMs) + " ms): " + once->what);
+
+    // The first Down made a turn: the game departs near it, long before its end.
+    Recording turned = game;
+    const auto down = std::find_if(turned.masks.begin(), turned.masks.end(),
+                                   [](const MaskChange& c) { return c.mask == input::inDown; });
+    ASSERT_NE(down, turned.masks.end());
+    down->mask = input::inUp;
+    const std::optional<Departure> early = playRecording(turned).departure;
+    ASSERT_TRUE(early);
+    EXPECT_LT(early->tick, ticksRecorded / 2) << early->what;
+    EXPECT_LT(early->gameMs, (all.back() - all.front()) / 2) << early->what;
+}
 
 TEST(RecordingFilesOnDisk, AnUnreadableFileIsOneLineAndExitTwo) {
     std::ostringstream out;
@@ -402,7 +515,7 @@ TEST(RecordingFolder, KeepsTheNewestAndTheBest) {
     EXPECT_EQ(test::readBytes(*saved.file), recordingText(run.games.at(0)));
     const RecordingSave again = saveRecording(folder / "new", run.games.at(0), when, 20);
     ASSERT_TRUE(again.file);
-    EXPECT_EQ(again.file->filename(), "20261220-093012-20-2.briquo-game");
+    EXPECT_EQ(again.file->filename(), "20261220-093012-20_02.briquo-game");
     EXPECT_EQ(test::entriesOf(folder / "new").size(), 2u);  // no temporary file is left
 
     const RecordingSave refused = saveRecording("/proc/briquo-replays", run.games.at(0), when, 20);

@@ -97,6 +97,21 @@ TEST(GameRandom, IsTheSameSequenceEveryRunAndStaysBelowOne) {
     }
 }
 
+// A skip lands where as many draws would: a recording's start far into the sequence plays the same.
+TEST(GameRandom, SkipLandsWhereTheDrawsWould) {
+    for (const std::uint64_t n : {0ull, 1ull, 2ull, 45ull, 4096ull, 100003ull}) {
+        GameRandom drawn;
+        for (std::uint64_t i = 0; i < n; ++i) {
+            drawn.nextRandom();
+        }
+        GameRandom skipped;
+        skipped.skip(n);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(skipped.nextRandom(), drawn.nextRandom()) << n;
+        }
+    }
+}
+
 // The largest value the generator can give must not reach kind 9, draw 17 or level 6.
 TEST(ScaledDraw, TheLargestValueStaysInsideEveryRange) {
     const float largest = 16777215.0f / 16777216.0f;
