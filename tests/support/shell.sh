@@ -52,32 +52,21 @@ stop_x_session() {
 start_x_session() {
     x_session_dir=$(mktemp -d)
     trap stop_x_session EXIT
-    local tries attempt
-    # The server has begun once a client gets in. Other X servers start and stop beside this one
-    # on a shared machine, and once in a while the display a server names turns a client away:
-    # then a new server, on a display of its own, up to three times.
-    for ((attempt = 1; attempt <= 3; attempt++)); do
-        : >"$x_session_dir/display"
-        Xvfb -displayfd 5 -screen 0 "${X_SESSION_SCREEN:-1024x768x24}" -nolisten tcp 5>"$x_session_dir/display" \
-            2>"$x_session_dir/xvfb.log" &
-        x_session_server=$!
-        x_session_pids+=("$x_session_server")
-        # Generous waits: a busy two-core machine may take seconds to start either.
-        for ((tries = 0; tries < 600; tries++)); do
-            [ -s "$x_session_dir/display" ] && break
-            sleep 0.05
-        done
-        [ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; cat "$x_session_dir/xvfb.log" >&2; return 1; }
-        export DISPLAY=":$(head -n1 "$x_session_dir/display")"
-        wait_for 300 xdpyinfo && break
-        echo "Xvfb at $DISPLAY (attempt $attempt) lets no client in; it is $(kill -0 "$x_session_server" 2>/dev/null &&
-            echo running || echo gone); its log:" >&2
-        sed 's/^/  | /' "$x_session_dir/xvfb.log" >&2
-        kill "$x_session_server" 2>/dev/null || true
-        wait "$x_session_server" 2>/dev/null || true
-        unset 'x_session_pids[-1]'
-        ((attempt < 3)) || return 1
+    # -noreset: an X server resets when its last client leaves and turns clients away meanwhile.
+    # Without a window manager the game's own display check is the first client, and Qt's
+    # connection, a moment after the check has left, would meet a server resetting.
+    Xvfb -displayfd 5 -screen 0 "${X_SESSION_SCREEN:-1024x768x24}" -nolisten tcp -noreset 5>"$x_session_dir/display" \
+        2>"$x_session_dir/xvfb.log" &
+    x_session_server=$!
+    x_session_pids+=("$x_session_server")
+    local tries
+    # Generous waits: a busy two-core machine may take seconds to start either.
+    for ((tries = 0; tries < 600; tries++)); do
+        [ -s "$x_session_dir/display" ] && break
+        sleep 0.05
     done
+    [ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; cat "$x_session_dir/xvfb.log" >&2; return 1; }
+    export DISPLAY=":$(head -n1 "$x_session_dir/display")"
     [ "${X_SESSION_WM:-openbox}" = none ] && return 0
     # openbox names itself on the root window early in its start, before it manages or focuses
     # anything: a window mapped then may never be focused, and a close key would reach nothing.
