@@ -132,7 +132,7 @@ void BM_wholeGames(benchmark::State& bench) {
     std::int64_t games = 0;
     int nextColumn = 0;
     int target = kSpawnCol;
-    c.core.onTick = [&](Phase phase, std::int64_t) {
+    c.core.addTickObserver([&](Phase phase, std::int64_t) {
         ++ticks;
         const GameState& s = c.core.state();
         switch (phase) {
@@ -155,7 +155,7 @@ void BM_wholeGames(benchmark::State& bench) {
             case Phase::kaiten:
                 break;
         }
-    };
+    });
     for (auto _ : bench) {
         const std::int64_t before = ticks;
         while (ticks == before) {

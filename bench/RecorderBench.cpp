@@ -95,7 +95,7 @@ void BM_RecorderPerTick(benchmark::State& bench) {
         game.clock.set(ms);
         const long before = allocations.load(std::memory_order_relaxed);
         benchmark::DoNotOptimize(game.recordingClock.nowMs());
-        game.core.onTick(Phase::main, game.recordingClock.nowMs());
+        game.recorder->tickStarting(Phase::main, game.recordingClock.nowMs());
         benchmark::DoNotOptimize(game.recordingInput.readInput());
         benchmark::DoNotOptimize(game.recordingClock.nowMs());
         allocated += allocations.load(std::memory_order_relaxed) - before;

@@ -11,18 +11,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "tests/support/ScriptedInput.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/qt/MainWindow.h"
 
 namespace {
 
-// The window with the title overlay gone; no key is ever down.
+// The window with the title overlay gone and no game shown in it.
 std::unique_ptr<briquo::MainWindow> openWindow() {
-    static briquo::test::ScriptedInput input;
-    auto window = briquo::test::openMainWindow(
-        std::filesystem::temp_directory_path() / "briquo-bench-scoredata", input);
-    if (!window) {
+    auto window = std::make_unique<briquo::MainWindow>();
+    if (!briquo::test::showExposed(*window)) {
         std::fprintf(stderr, "window_bench: the main window was never exposed\n");
         std::exit(1);
     }
@@ -68,6 +65,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::filesystem::remove(std::filesystem::temp_directory_path() / "briquo-bench-scoredata");
     return 0;
 }

@@ -36,9 +36,35 @@ void GameCore::runDue() {
     }
 }
 
+void GameCore::resumeAtTitle(const TitleStart& start) {
+    formLoad(start.ranking);
+    GameState& s = game_.state;
+    s.rotateLatch = start.rotateLatch;
+    s.linesLast = start.linesLast;
+    s.nextKind = start.nextKind;
+    s.hiScore = start.hiScore;
+    showTitleScreen();
+    showRanking();
+    scheduler_.disable(Phase::start);
+    scheduler_.enable(Phase::title);
+}
+
+std::size_t GameCore::addTickObserver(TickObserver observer) {
+    observers_.emplace_back(nextObserverId_, std::move(observer));
+    return nextObserverId_++;
+}
+
+void GameCore::removeTickObserver(std::size_t id) {
+    std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
+}
+
 void GameCore::tick(Phase phase) {
-    if (onTick) {
-        onTick(phase, clock_.nowMs());
+    if (!observers_.empty()) {
+        const std::int64_t ms = clock_.nowMs();
+        // By index: an observer may add another, which then hears the next tick.
+        for (std::size_t i = 0, n = observers_.size(); i < n && i < observers_.size(); ++i) {
+            observers_[i].second(phase, ms);
+        }
     }
     switch (phase) {
         case Phase::start:

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "flow/NamePrompt.h"
 #include "flow/PhaseScheduler.h"
@@ -13,8 +14,21 @@
 
 namespace briquo {
 
-// The game as the main window runs it: the state, the rules, the ranking and the phase scheduler,
-// with each due phase dispatched to its handler. The window adds only pictures and devices: it
+// Where a title screen stands before a game: the ranking and what the last game carried over
+// into the next one.
+struct TitleStart {
+    RankingTable ranking;
+    std::int16_t rotateLatch = 0;
+    std::int16_t linesLast = 0;
+    std::int16_t nextKind = 0;
+    std::int16_t hiScore = 0;
+};
+
+// Told before each phase tick, with the phase and the clock's time.
+using TickObserver = std::function<void(Phase, std::int64_t)>;
+
+// The game as a session runs it: the state, the rules, the ranking and the phase scheduler, with
+// each due phase dispatched to its handler. Whoever drives it adds only pictures and devices: it
 // implements the board view and the name prompt, supplies the input and the clock, and calls
 // runDue() whenever nextDueMs() has come.
 class GameCore {
@@ -22,10 +36,15 @@ class GameCore {
     GameCore(BoardView& view, InputSource& input, NamePrompt& prompt, const Clock& clock,
              RandomSource& random);
 
-    // What the main window does while it opens, after it has read the score file: the ranking is
-    // taken, the high score comes from its top slot, the panels show their first values and the
+    // What the session does while the main window opens, after it has read the score file: the
+    // ranking is taken, the high score comes from its top slot, the panels show their first values and the
     // catalogue is filled. The start phase is already running.
     void formLoad(const RankingTable& loaded);
+
+    // Puts the game where a title screen left it: the ranking and the carried-over values taken,
+    // the empty well under the title with its ranking lines and the next piece in the preview,
+    // and the title alone running, its first tick one period from now.
+    void resumeAtTitle(const TitleStart& start);
 
     // Runs every phase that is due now, one at a time, each to completion.
     void runDue();
@@ -35,12 +54,6 @@ class GameCore {
     void start_Timer();
     void title_Timer();
 
-    // The title screen as a game over puts it up and a watched game starts from it: the well
-    // emptied to its walls and painted, the title overlay over it, and nextKind in the preview.
-    void showTitleScreen();
-    // The five ranking lines, as the title shows them.
-    void showRanking();
-
     // The ranking entry dialog's OK: the text becomes the stored name ("?" when empty, else its
     // first six characters), the entry goes in at rankSlot and the title starts. Returns the name.
     std::string confirmRankEntry(const std::string& typedUtf8);
@@ -49,18 +62,28 @@ class GameCore {
     // The ranking line of slot i, as the title screen shows it: " 1. 1500 torvik".
     std::string rankLine(int i) const;
 
-    GameState& state() { return game_.state; }
     const GameState& state() const { return game_.state; }
-    Game& game() { return game_; }
-    RankingTable& ranking() { return ranking_; }
+    const Game& game() const { return game_; }
     const RankingTable& ranking() const { return ranking_; }
-    PhaseScheduler& scheduler() { return scheduler_; }
     const PhaseScheduler& scheduler() const { return scheduler_; }
     std::int64_t randomsConsumed() const { return random_.consumed; }
 
-    // Called before each phase tick, with the phase and the clock's time: for logs, the replay tool and
-    // the game recorder, which chains itself after a hook set before it.
-    std::function<void(Phase, std::int64_t)> onTick;
+    // Each observer is told of every phase tick before it runs, in the order they were added: the
+    // replay tool's log, the game recorder, a playback. The clock is read for them only while
+    // there is one, so a recording holds the same readings whoever else listens. The id takes the
+    // observer off again.
+    std::size_t addTickObserver(TickObserver observer);
+    void removeTickObserver(std::size_t id);
+
+    // The parts a test or a benchmark sets a position up with by hand; the game itself goes
+    // through the verbs above.
+    struct Internals {
+        Game& game;
+        GameState& state;
+        PhaseScheduler& scheduler;
+        RankingTable& ranking;
+    };
+    Internals internals() { return {game_, game_.state, scheduler_, ranking_}; }
 
   private:
     // Counts the values the game takes from its random source.
@@ -76,6 +99,11 @@ class GameCore {
 
     void tick(Phase phase);
     void showPanels();
+    // The title screen as a game over puts it up and a resumed title starts from it: the well
+    // emptied to its walls and painted, the title overlay over it, and nextKind in the preview.
+    void showTitleScreen();
+    // The five ranking lines, as the title shows them.
+    void showRanking();
 
     const Clock& clock_;
     BoardView& view_;
@@ -86,6 +114,8 @@ class GameCore {
     Game game_;
     RankingTable ranking_;
     bool namePromptOpen_ = false;
+    std::vector<std::pair<std::size_t, TickObserver>> observers_;
+    std::size_t nextObserverId_ = 0;
 };
 
 }  // namespace briquo

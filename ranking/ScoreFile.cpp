@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <map>
-#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -116,34 +114,6 @@ fs::path folderOf(const fs::path& target) {
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
-// What this copy of the game last read from each score file or wrote to it: a later save tells its
-// own new entries from another copy's by it. One process is one copy, so the memory is the
-// process's, kept here rather than by every caller of the load and the save.
-class LoadedTables {
-  public:
-    void remember(const fs::path& file, const RankingTable& table) {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        tables_[file.lexically_normal().string()] = table;
-    }
-    std::optional<RankingTable> find(const fs::path& file) const {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        const auto found = tables_.find(file.lexically_normal().string());
-        if (found == tables_.end()) {
-            return std::nullopt;
-        }
-        return found->second;
-    }
-
-  private:
-    mutable std::mutex mutex_;
-    std::map<std::string, RankingTable> tables_;
-};
-
-LoadedTables& loadedTables() {
-    static LoadedTables tables;
-    return tables;
-}
-
 struct Entry {
     std::int16_t score;
     std::string name;
@@ -228,11 +198,14 @@ RankingTable loadRanking(const fs::path& file) {
         }
         table = parseRanking(reader);
     }
-    loadedTables().remember(file, table);
     return table;
 }
 
-std::optional<std::string> saveRanking(const fs::path& file, const RankingTable& table, TempFileKind kind) {
+namespace {
+
+// The save itself; loaded is what this copy last agreed with the file on, if it knows.
+std::optional<std::string> saveMerged(const fs::path& file, const RankingTable& table,
+                                      const std::optional<RankingTable>& loaded, TempFileKind kind) {
     if (file.empty()) {
         return std::string("there is nowhere to keep it: neither XDG_DATA_HOME nor HOME names a folder");
     }
@@ -267,8 +240,7 @@ std::optional<std::string> saveRanking(const fs::path& file, const RankingTable&
         mode = info.st_mode & 07777;
     }
 
-    // A table that was never loaded here has nothing to tell its entries by: it is saved as it is.
-    const std::optional<RankingTable> loaded = loadedTables().find(file);
+    // A table that was never loaded has nothing to tell its entries by: it is saved as it is.
     const std::string head = rankingBytes(loaded ? mergeRanking(*loaded, table, now) : table);
 
     SafeWrite request;
@@ -285,11 +257,28 @@ std::optional<std::string> saveRanking(const fs::path& file, const RankingTable&
     request.kind = kind;
     request.what = "score file";
     const SafeWriteResult written = writeFileSafely(request);
-    if (written.error) {
-        return written.error;
+    return written.error;
+}
+
+}  // namespace
+
+std::optional<std::string> saveRanking(const fs::path& file, const RankingTable& table, TempFileKind kind) {
+    return saveMerged(file, table, std::nullopt, kind);
+}
+
+SharedScoreFile::SharedScoreFile(fs::path file) : file_(std::move(file)) {}
+
+RankingTable SharedScoreFile::load() {
+    loaded_ = loadRanking(file_);
+    return *loaded_;
+}
+
+std::optional<std::string> SharedScoreFile::save(const RankingTable& table, TempFileKind kind) {
+    std::optional<std::string> error = saveMerged(file_, table, loaded_, kind);
+    if (!error) {
+        loaded_ = table;
     }
-    loadedTables().remember(file, table);
-    return std::nullopt;
+    return error;
 }
 
 }  // namespace briquo

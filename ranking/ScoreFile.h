@@ -26,8 +26,8 @@ std::string rankingBytes(const RankingTable& table);
 // Reads the table from file, creating a missing file empty and never shortening one. Every failure
 // up to the eleventh name is ignored: what could not be read stays 0 and empty. Then the defaults
 // rule applies. Temporary files that a killed save left beside the file (".scoredata.XXXXXX", XXXXXX
-// six letters or digits, regular files only) are removed on the way. The process remembers the
-// table it gave for this file, for the next save. An empty path stands for no file: the defaults.
+// six letters or digits, regular files only) are removed on the way. An empty path stands for no
+// file: the defaults.
 RankingTable loadRanking(const std::filesystem::path& file);
 
 // Two copies of the game may share one file, each with the table it loaded. The save of one keeps
@@ -41,14 +41,30 @@ RankingTable mergeRanking(const RankingTable& loaded, const RankingTable& mine, 
 
 // Writes the table to file without ever leaving a torn file: the new layout, followed by whatever
 // bytes the old file held past its end, goes to a file in the same folder with no name until it is
-// complete and on the disk, and is then renamed over the old one. Under an advisory lock on the
-// file's folder, so that two copies' saves never interleave, it reads what the file holds now and
-// keeps what another copy confirmed since this process loaded or last saved the file (see
-// mergeRanking); a table for a file this process never loaded is written as it is. Returns nothing
-// on success, else one line saying why it failed; the old file then stays as it was and no
+// complete and on the disk, and is then renamed over the old one, under an advisory lock on the
+// file's folder, so that two copies' saves never interleave. The table is written as it is; a copy
+// of the game saves through SharedScoreFile, which keeps what other copies confirmed. Returns
+// nothing on success, else one line saying why it failed; the old file then stays as it was and no
 // temporary file is left behind, unless the process dies first, and then the next load removes it.
 // An empty path is a failure: there is nowhere to save.
 std::optional<std::string> saveRanking(const std::filesystem::path& file, const RankingTable& table,
                                        TempFileKind kind = TempFileKind::unnamed);
+
+// One copy's score file, which other copies of the game may share. It remembers what this copy
+// loaded, or last saved, so that a save tells this copy's new entries from those another copy
+// confirmed since, and keeps both (see mergeRanking). A save before any load writes its table as
+// it is.
+class SharedScoreFile {
+  public:
+    explicit SharedScoreFile(std::filesystem::path file);
+
+    RankingTable load();
+    std::optional<std::string> save(const RankingTable& table, TempFileKind kind = TempFileKind::unnamed);
+    const std::filesystem::path& path() const { return file_; }
+
+  private:
+    std::filesystem::path file_;
+    std::optional<RankingTable> loaded_;  // what the file held as far as this copy knows
+};
 
 }  // namespace briquo

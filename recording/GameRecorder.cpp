@@ -23,12 +23,11 @@ std::string rankingText(const RankingTable& ranking) {
 
 GameRecorder::GameRecorder(GameCore& core, RecordingClock& clock, RecordingInput& input)
     : core_(core), clock_(clock), input_(input) {
-    core_.onTick = [this, before = std::move(core_.onTick)](Phase phase, std::int64_t ms) {
-        if (before) {
-            before(phase, ms);
-        }
-        tickStarting(phase, ms);
-    };
+    observer_ = core_.addTickObserver([this](Phase phase, std::int64_t ms) { tickStarting(phase, ms); });
+}
+
+GameRecorder::~GameRecorder() {
+    core_.removeTickObserver(observer_);
 }
 
 void GameRecorder::tickStarting(Phase phase, std::int64_t ms) {

@@ -18,10 +18,11 @@ std::string rankingText(const RankingTable& ranking);
 
 // Records every game the core plays, from the title tick that starts it to the title tick that
 // follows it. The core must read the clock through clock and poll through input; the recorder
-// takes the core's tick hook (a hook set before is still called).
+// watches the core's ticks while it lives.
 class GameRecorder {
   public:
     GameRecorder(GameCore& core, RecordingClock& clock, RecordingInput& input);
+    ~GameRecorder();
     GameRecorder(const GameRecorder&) = delete;
     GameRecorder& operator=(const GameRecorder&) = delete;
 
@@ -35,6 +36,9 @@ class GameRecorder {
     // else unfinished, with the state it was left in. Recording stops here.
     std::optional<Recording> close();
 
+    // What the core tells the recorder before each phase tick.
+    void tickStarting(Phase phase, std::int64_t ms);
+
   private:
     enum class Stage {
         idle,       // no game: the program's start or the title
@@ -43,7 +47,6 @@ class GameRecorder {
         over,  // the game over's start tick ran; the title follows, maybe after the name
     };
 
-    void tickStarting(Phase phase, std::int64_t ms);
     Recording take(bool finished, std::size_t readingsDropped);
 
     GameCore& core_;
@@ -53,6 +56,7 @@ class GameRecorder {
     GameStart start_;
     std::vector<NameEntry> names_;
     std::string overState_;
+    std::size_t observer_ = 0;
 };
 
 }  // namespace briquo::recording

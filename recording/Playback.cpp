@@ -69,22 +69,14 @@ Playback::Playback(const Recording& recording)
     random_.skip(static_cast<std::uint64_t>(recording.start.randomsBefore));
 }
 
-void Playback::begin(GameCore& core, BoardView& /*view*/) {
+void Playback::begin(GameCore& core) {
     const GameStart& start = recording_.start;
-    core.formLoad(start.ranking);
-    GameState& s = core.state();
-    s.rotateLatch = start.rotateLatch;
-    s.linesLast = start.linesLast;
-    s.nextKind = start.nextKind;
-    s.hiScore = start.hiScore;
-    core.showTitleScreen();
-    core.showRanking();
-    core.scheduler().disable(Phase::start);
-    core.scheduler().enable(Phase::title);
-    core.onTick = [this, &core, before = std::move(core.onTick)](Phase phase, std::int64_t ms) {
-        if (before) {
-            before(phase, ms);
-        }
+    core.resumeAtTitle({.ranking = start.ranking,
+                        .rotateLatch = start.rotateLatch,
+                        .linesLast = start.linesLast,
+                        .nextKind = start.nextKind,
+                        .hiScore = start.hiScore});
+    core.addTickObserver([this, &core](Phase phase, std::int64_t ms) {
         watchOverruns();
         ++ticks_;
         // The only start tick after the game's first tick is its game over.
@@ -92,7 +84,7 @@ void Playback::begin(GameCore& core, BoardView& /*view*/) {
             overState_ = replay::stateText(core, ms);
             overAt_ = now();
         }
-    };
+    });
     clock_.start();
 }
 
@@ -217,7 +209,7 @@ PlaybackResult playRecording(const Recording& recording) {
     SilentView view;
     SilentPrompt prompt;
     GameCore core(view, playback.input(), prompt, playback.clock(), playback.random());
-    playback.begin(core, view);
+    playback.begin(core);
     while (playback.step(core)) {
     }
     PlaybackResult result;

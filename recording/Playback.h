@@ -38,10 +38,11 @@ class Playback {
     InputSource& input() { return input_; }
     RandomSource& random() { return random_; }
 
-    // Puts the core and the view where the title left them before the game: the ranking and what
-    // the last game carried over, the empty well under the title, and the title alone running,
-    // due at the first recorded reading. Takes the core's tick hook.
-    void begin(GameCore& core, BoardView& view);
+    // Puts the core where the title left it before the game: the ranking and what the last game
+    // carried over, the empty well under the title, and the title alone running, due at the first
+    // recorded reading. Watches the core's ticks from then on: the core, which reads the
+    // playback's clock, must go first.
+    void begin(GameCore& core);
 
     // The next thing the recorded program did: the ranking dialog's OK, or one run of the due
     // phases. False once the recording is played out, or when the game asks for nothing the

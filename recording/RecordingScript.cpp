@@ -115,7 +115,7 @@ RecordingScript recordingScript(const Recording& recording) {
     SilentView view;
     SilentPrompt prompt;
     GameCore core(view, input, prompt, playback.clock(), playback.random());
-    playback.begin(core, view);
+    playback.begin(core);
     while (playback.step(core)) {
     }
 

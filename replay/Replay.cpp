@@ -12,7 +12,7 @@ Replay::Replay(ReplaySetup setup, std::vector<Command> commands)
       listed_(setup.randomValues ? std::optional<ListedRandom>(std::move(*setup.randomValues))
                                  : std::nullopt),
       core_(view_, input_, prompt_, clock_, randomSource()) {
-    core_.onTick = [this](Phase phase, std::int64_t ms) {
+    core_.addTickObserver([this](Phase phase, std::int64_t ms) {
         // The tick before this one took a value that was not there: it has finished, this one
         // has not begun, so the core is left between two ticks.
         if (listed_ && listed_->ranOut()) {
@@ -22,7 +22,7 @@ Replay::Replay(ReplaySetup setup, std::vector<Command> commands)
         if (printTicks_) {
             *out_ << tickText(phase, ms);
         }
-    };
+    });
     core_.formLoad(setup.ranking);
 }
 

@@ -4,6 +4,7 @@
 #include "input/InputDevices.h"
 #include "input/qt/KeyTracker.h"
 #include "input/sdl/SdlStick.h"
+#include "session/PauseButton.h"
 
 namespace briquo {
 
@@ -19,6 +20,18 @@ class LiveDevices : public InputDevices {
 
   private:
     const KeyTracker& keys_;
+    SdlStick& stick_;
+};
+
+// The controller's Start as the session asks for it: there while joystick 0 is open.
+class StickStart : public PauseButton {
+  public:
+    explicit StickStart(SdlStick& stick) : stick_(stick) {}
+
+    bool pressed() override { return stick_.startPressed(); }
+    bool present() const override { return stick_.isOpen(); }
+
+  private:
     SdlStick& stick_;
 };
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game/SaveOnLostDisplay.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 
-#include "ranking/ScoreFile.h"
-#include "ui/qt/MainWindow.h"
+#include "session/GameSession.h"
 
 // Last: its macros (Bool, Status) would break Qt's headers.
 #include <X11/Xlib.h>
@@ -15,7 +15,7 @@ namespace briquo {
 
 namespace {
 
-const MainWindow* watched = nullptr;
+GameSession* watched = nullptr;
 bool displayLost = false;
 QtMessageHandler previousHandler = nullptr;
 
@@ -37,12 +37,11 @@ void noteLostDisplay(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 void saveAtExit() {
-    if (watched == nullptr || watched->unloaded()) {
+    if (watched == nullptr || watched->ended()) {
         return;
     }
     const char* what = displayLost ? "the connection to the display broke" : "the program ended unclosed";
-    if (const std::optional<std::string> error =
-            saveRanking(watched->scoreFile(), watched->core().ranking())) {
+    if (const std::optional<std::string> error = watched->saveRankingNow()) {
         std::fprintf(stderr, "briquo: %s; the ranking was not saved: %s\n", what, error->c_str());
     } else {
         std::fprintf(stderr, "briquo: %s; the ranking is saved\n", what);
@@ -51,10 +50,10 @@ void saveAtExit() {
 
 }  // namespace
 
-SaveOnLostDisplay::SaveOnLostDisplay(const MainWindow& window) {
+SaveOnLostDisplay::SaveOnLostDisplay(GameSession& session) {
     static const bool registered = std::atexit(saveAtExit) == 0;
     (void)registered;
-    watched = &window;
+    watched = &session;
     previousHandler = qInstallMessageHandler(noteLostDisplay);
     XSetIOErrorHandler(onXlibConnectionBroken);
 }

@@ -13,16 +13,19 @@
 #include "app/game/SaveOnLostDisplay.h"
 #include "app/game/ScreenRoom.h"
 #include "app/game/ZoomOption.h"
+#include "flow/Clock.h"
 #include "input/InputPoller.h"
 #include "input/qt/KeyTracker.h"
 #include "input/sdl/SdlStick.h"
 #include "ranking/ScoreFilePlace.h"
 #include "recording/RecordingFiles.h"
+#include "session/GameSession.h"
 #include "ui/qt/CentreOnScreen.h"
 #include "ui/qt/FullScreen.h"
 #include "ui/qt/HelpLanguage.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/MainWindow.h"
+#include "ui/qt/SessionLog.h"
 
 namespace {
 
@@ -138,18 +141,27 @@ int main(int argc, char** argv) {
                      qPrintable(helpLanguage));
     }
 
-    // The devices, the poller that reads them, then the window that polls it: each outlives
-    // what is built after it.
+    // The devices, the poller that reads them, the window, then the session that shows in it and
+    // polls the devices: each outlives what is built after it.
     briquo::KeyTracker keys;
     briquo::SdlStick stick;
     briquo::LiveDevices devices(keys, stick);
     briquo::InputPoller poller(devices);
+    briquo::StickStart startButton(stick);
     const bool watching = tape->watch.has_value();
-    briquo::MainWindow window(briquo::scoreFilePath(briquo::programDir()), poller, std::move(*tape));
+    briquo::SteadyClock clock;
+    briquo::MainWindow window;
+    briquo::GameSession session(clock, poller, window, window, briquo::scoreFilePath(briquo::programDir()),
+                                std::move(*tape), &startButton);
+    window.drive(session);
     keys.watch(&window);
-    window.setPauseButton([&stick] { return stick.startPressed(); });
-    QObject::connect(&quitSignals, &briquo::QuitSignals::quitRequested, &window,
-                     &briquo::MainWindow::endSession);
+    // The session ends (the ranking saved), then the window closes, which it does even with the
+    // name dialog open once the session is over.
+    QObject::connect(&quitSignals, &briquo::QuitSignals::quitRequested, &window, [&](int signalNumber) {
+        qCDebug(briquo::sessionLog) << "quit signal received:" << signalNumber;
+        session.end();
+        window.close();
+    });
     // exit, not quit: quit would first ask every open window to close, and a window may refuse.
     QObject::connect(&window, &briquo::MainWindow::sessionEnded, &app, [] { QCoreApplication::exit(0); });
     // Zoomed, the window leaves room on its right for the help card, so that neither goes off
@@ -166,7 +178,7 @@ int main(int argc, char** argv) {
     // A watched game's ranking is not the player's: a lost display saves nothing then.
     std::optional<briquo::SaveOnLostDisplay> saveOnLostDisplay;
     if (!watching) {
-        saveOnLostDisplay.emplace(window);
+        saveOnLostDisplay.emplace(session);
     }
     return QApplication::exec();
 }

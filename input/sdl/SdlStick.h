@@ -30,7 +30,8 @@ class SdlStick {
     std::optional<StickPos> position() const;
 
     // Whether the controller's Start button went down since the last call: one press, one true.
-    // The window asks for it on its own, paused or not, so it pumps SDL itself. Start is the one
+    // The session asks for it in the game's own ticks and, slowly, while paused, when no poll
+    // runs, so it pumps SDL itself. Start is the one
     // of the controller mapping; a joystick SDL has no mapping for counts its tenth button, Start
     // on most plain USB pads. Neither is one of the four buttons the game reads, so the pause
     // never shows in the poll. A device plugged in while paused is opened by the next poll.

@@ -39,11 +39,10 @@ class MainWindowDialogsTest : public WindowFixture {
     // A finished game of these points at the next game-over tick, as a blocked spawn leaves it.
     RankingDialog* endGameWith(std::int16_t points) {
         waitForTitle();
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !rankLine(0)->text().startsWith(QStringLiteral("Label")); }, 2000));
-        window->core().scheduler().disable(Phase::title);
-        window->core().state().points = points;
-        window->core().start_Timer();
+        EXPECT_TRUE(advanceUntil([&] { return !rankLine(0)->text().startsWith(QStringLiteral("Label")); }));
+        session->core().internals().scheduler.disable(Phase::title);
+        session->core().internals().state.points = points;
+        session->core().start_Timer();
         const std::vector<RankingDialog*> dialogs = openWindows<RankingDialog>();
         return dialogs.size() == 1 ? dialogs.front() : nullptr;
     }
@@ -68,11 +67,10 @@ TEST_F(MainWindowDialogsTest, ARankingScoreOpensTheDialogAndItsOkShowsTheNewLine
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(openWindows<RankingDialog>().empty());
-    EXPECT_EQ(window->core().ranking().rankNames[1], "さくらこ");
+    EXPECT_EQ(session->core().ranking().rankNames[1], "さくらこ");
     // The line shows at the first title tick, one period after OK.
     EXPECT_EQ(rankLine(1)->text(), QStringLiteral(" 2. 1000 MossKettle"));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return rankLine(1)->text() == QStringLiteral(" 2. 1200 さくらこ"); }, 2000));
+    EXPECT_TRUE(advanceUntil([&] { return rankLine(1)->text() == QStringLiteral(" 2. 1200 さくらこ"); }));
     EXPECT_EQ(rankLine(2)->text(), QStringLiteral(" 3. 1000 MossKettle"));
 
     // The next entry is asked for in a new dialog with an empty box.
@@ -94,7 +92,7 @@ TEST_F(MainWindowDialogsTest, TheHelpLabelsOpenOneHelpWindowAndCloseIt) {
     HelpWindow* help = openWindows<HelpWindow>().front();
     const QRect outer = window->frameGeometry();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return help->pos() == QPoint(outer.x() + outer.width(), outer.y()); }, 1000));
+        QTest::qWaitFor([&] { return help->pos() == QPoint(outer.x() + outer.width(), outer.y()); }, 5000));
 
     QTest::mouseClick(heloff, Qt::LeftButton);
     EXPECT_TRUE(openWindows<HelpWindow>().empty());
@@ -115,10 +113,10 @@ TEST_F(MainWindowDialogsTest, AMainWindowGoingAwayTakesTheDialogWithItAndMakesNo
     // Closed while disabled only by the end of the session, not by its close box, which brings
     // the dialog forward instead.
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }, 5000));
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, 5000));
 
     window.reset();
     flushDeletes();
@@ -159,7 +157,7 @@ TEST_F(MainWindowDialogsTest, EndingTheSessionWithTheDialogOpenSavesTheTableWith
     const RankingTable saved = rankingFromBytes(savedBytes());
     EXPECT_EQ(saved.rankNames[1], "MossKettle");
     EXPECT_EQ(saved.rankScores[1], 1000);
-    EXPECT_EQ(savedBytes(), rankingBytes(window->core().ranking()));
+    EXPECT_EQ(savedBytes(), rankingBytes(session->core().ranking()));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class RankingDialogTest : public ::testing::Test {
     // Ends a game with these points and opens the dialog the way the main window does.
     RankingDialog* finishGame(std::int16_t points) {
         core.formLoad(table());
-        core.state().points = points;
+        core.internals().state.points = points;
         core.start_Timer();
         EXPECT_TRUE(core.namePromptOpen());
         mainWindow.show();

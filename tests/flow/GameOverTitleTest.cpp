@@ -29,13 +29,13 @@ Board resetWell() {
 
 TEST(GameOver, ResetsAndRepaintsAll600CellsThenShowsTheTitle) {
     ScriptedRun run;
-    GameState& s = run.core.state();
+    GameState& s = run.core.internals().state;
     for (std::int16_t& code : s.board.cells) {
         code = 5;  // a full well, walls and margins included
     }
     // The blocked spawn left a turn pending: every phase but title goes off.
     for (Phase phase : {Phase::main, Phase::net, Phase::kaiten}) {
-        run.core.scheduler().enable(phase);
+        run.core.internals().scheduler.enable(phase);
     }
     run.random.push({0.5f});
     run.view.clearCalls();
@@ -93,7 +93,7 @@ TEST_P(RankingSearch, FindsTheFirstSlotBelowTheScore) {
     RankingTable table = defaultRanking();
     std::copy(c.scores.begin(), c.scores.end(), table.rankScores.begin());
     ScriptedRun run(table);
-    GameState& s = run.core.state();
+    GameState& s = run.core.internals().state;
     s.points = c.points;
     s.rankSlot = 1;  // the blocked spawn's flag
     s.hiScore = 42;
@@ -132,8 +132,8 @@ TEST(Title, WritesTheFiveRankingLinesWithASignPlaceAndTakesOneRandomValuePerTick
         table.rankNames[i] = names[i];
     }
     ScriptedRun run(table);
-    run.core.scheduler().disable(Phase::start);
-    run.core.scheduler().enable(Phase::title);
+    run.core.internals().scheduler.disable(Phase::start);
+    run.core.internals().scheduler.enable(Phase::title);
     run.random.push(std::vector<float>(7, 0.5f));
 
     runUntil(run.core, run.clock, 7 * 45);
@@ -162,9 +162,9 @@ TEST(Title, OnlyTheStartButtonAloneStartsAGame) {
                  {255, false}};
     for (const auto& c : cases) {
         ScriptedRun run;
-        run.core.scheduler().disable(Phase::start);
-        run.core.scheduler().enable(Phase::title);
-        run.core.state().points = 321;
+        run.core.internals().scheduler.disable(Phase::start);
+        run.core.internals().scheduler.enable(Phase::title);
+        run.core.internals().state.points = 321;
         run.random.push({0.5f});
         run.input.mask = c.mask;
 
@@ -178,8 +178,8 @@ TEST(Title, OnlyTheStartButtonAloneStartsAGame) {
 
 TEST(Title, TheStartButtonWithADirectionStartsOnceTheDirectionIsReleased) {
     ScriptedRun run;
-    run.core.scheduler().disable(Phase::start);
-    run.core.scheduler().enable(Phase::title);
+    run.core.internals().scheduler.disable(Phase::start);
+    run.core.internals().scheduler.enable(Phase::title);
     run.random.push(std::vector<float>(4, 0.5f));
     std::vector<std::string> phasesAfter;
     const int masks[] = {input::inButton1 | input::inLeft, input::inButton1 | input::inRight,
@@ -194,11 +194,11 @@ TEST(Title, TheStartButtonWithADirectionStartsOnceTheDirectionIsReleased) {
 
 TEST(Title, ANewGameResetsTheCountersAndKeepsTheLatchAndTheLastRowCount) {
     ScriptedRun run;
-    GameState& s = run.core.state();
-    run.core.scheduler().disable(Phase::start);
-    run.core.scheduler().enable(Phase::title);
-    run.core.scheduler().enable(Phase::main);  // left over; the start switches it off
-    s.board(9, 20) = 3;                        // the game-over tick's board stays as it is
+    GameState& s = run.core.internals().state;
+    run.core.internals().scheduler.disable(Phase::start);
+    run.core.internals().scheduler.enable(Phase::title);
+    run.core.internals().scheduler.enable(Phase::main);  // left over; the start switches it off
+    s.board(9, 20) = 3;                                  // the game-over tick's board stays as it is
     const Board board = s.board;
     s.nextKind = 6;
     s.fallInterval = 4;
@@ -244,8 +244,8 @@ TEST(Title, ANewGameResetsTheCountersAndKeepsTheLatchAndTheLastRowCount) {
 
 TEST(GameOver, AfterANewTopScoreTheNextGameShowsThePreviousTopUntilPassed) {
     ScriptedRun run;
-    run.core.scheduler().disable(Phase::start);
-    GameState& s = run.core.state();
+    run.core.internals().scheduler.disable(Phase::start);
+    GameState& s = run.core.internals().state;
     s.points = 2000;
     s.hiScore = 2000;  // the panel followed the points during the game
     run.random.push({0.5f});
@@ -256,7 +256,7 @@ TEST(GameOver, AfterANewTopScoreTheNextGameShowsThePreviousTopUntilPassed) {
 
     // Nothing ticks while the name prompt is open.
     std::vector<std::int64_t> ticks;
-    run.core.onTick = [&](Phase, std::int64_t ms) { ticks.push_back(ms); };
+    run.core.addTickObserver([&](Phase, std::int64_t ms) { ticks.push_back(ms); });
     run.clock.set(1000);
     runUntil(run.core, run.clock, 5000);
     EXPECT_TRUE(ticks.empty());

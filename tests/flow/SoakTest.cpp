@@ -297,7 +297,7 @@ TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
     std::string fault;
     std::array<bool, 1 << kPhaseCount> statesSeen{};
 
-    run.core.onTick = [&](Phase phase, std::int64_t ms) {
+    run.core.addTickObserver([&](Phase phase, std::int64_t ms) {
         if (fault.empty()) {
             fault = check.violation(run, boardWasReset);
             if (!fault.empty()) {
@@ -308,7 +308,7 @@ TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
         statesSeen[SoakCheck::phaseBits(run)] = true;
         ++ticks;
         ++gameTicks;
-        GameState& s = run.core.state();
+        GameState& s = run.core.internals().state;
         switch (phase) {
             case Phase::start:
                 boardWasReset = true;
@@ -341,7 +341,7 @@ TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
             case Phase::kaiten:
                 break;
         }
-    };
+    });
 
     while (games < kGames && fault.empty() && gameTicks < kMaxTicksPerGame) {
         if (run.core.namePromptOpen()) {

@@ -60,11 +60,11 @@ class BarGame : public testing::Test {
 
     BarGame() {
         run.random.state = &run.core.state();
-        run.core.onTick = [this](Phase phase, std::int64_t ms) {
+        run.core.addTickObserver([this](Phase phase, std::int64_t ms) {
             ticks.push_back({phase, ms});
             run.random.phase = phase;
             run.random.drawsInTick = 0;
-            GameState& s = run.core.state();
+            GameState& s = run.core.internals().state;
             switch (phase) {
                 case Phase::start:
                     // What the game over is about to wipe away.
@@ -87,7 +87,7 @@ class BarGame : public testing::Test {
                 case Phase::kaiten:
                     break;
             }
-        };
+        });
     }
 
     // Moves the bar to its column, then drops it.
@@ -171,7 +171,7 @@ TEST_F(BarGame, AFiveRowWipeLevelsUpAndTheGameEndsAtTheNamePrompt) {
 
     ASSERT_TRUE(run.stepUntil([&] { return spawns == 15; }, kLimitMs));
     const Tick wipe = ticks.back();
-    GameState& s = run.core.state();
+    GameState& s = run.core.internals().state;
     Board well;
     resetBoard(well);
     EXPECT_EQ(s.board, well) << "all five rows are wiped";
@@ -255,7 +255,7 @@ TEST_F(TurnInTheLandingTick, KaitenFirstIsRefusedByTheMergedPieceAndNetDealsAsUs
     landWithATurnPending();
     // The order the scheduler does not pick: kaiten ticks before net.
     run.view.clearCalls();
-    run.core.game().kaiten_timer();
+    run.core.internals().game.kaiten_timer();
     EXPECT_EQ(run.core.state().board, boardAtLanding);
     EXPECT_EQ(run.view.screen, screenAtLanding);
     EXPECT_EQ(run.view.paintCellCalls, 10) << "the bar is erased and drawn again as it lies";
@@ -278,7 +278,7 @@ TEST(WholeGame, HoldingTheStartButtonThroughAGameOverStartsTheNextGameAtOnce) {
     CoreRun<> run;
     run.input.mask = inButton1;
     std::vector<Phase> phases;
-    run.core.onTick = [&](Phase phase, std::int64_t) { phases.push_back(phase); };
+    run.core.addTickObserver([&](Phase phase, std::int64_t) { phases.push_back(phase); });
     const auto starts = [&] { return std::count(phases.begin(), phases.end(), Phase::start); };
     ASSERT_TRUE(run.stepUntil([&] { return starts() == 3; }, 60 * 60 * 1000));
     EXPECT_EQ(run.prompt.opened, 0);
@@ -309,7 +309,7 @@ std::vector<int> kindsDealt(int startOnTitleTick) {
     std::vector<int> kinds;
     int titleTicks = 0;
     int starts = 0;
-    run.core.onTick = [&](Phase phase, std::int64_t) {
+    run.core.addTickObserver([&](Phase phase, std::int64_t) {
         if (phase == Phase::start) {
             ++starts;
         } else if (phase == Phase::title) {
@@ -318,7 +318,7 @@ std::vector<int> kindsDealt(int startOnTitleTick) {
             kinds.push_back(run.core.state().nextKind);
             run.input.mask = inDown;
         }
-    };
+    });
     run.stepUntil([&] { return starts == 2; }, kLimitMs);
     return kinds;
 }

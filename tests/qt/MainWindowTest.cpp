@@ -127,6 +127,21 @@ TEST_F(MainWindowTest, OpensWithEmptyCellsFirstPanelsAndTheTitleOverlay) {
     EXPECT_EQ(grabWindow().copy(17, 73, 300, 200), title);
 }
 
+// The game lives on its session's clock: however long the window waits in real time, nothing runs
+// until that clock comes to the start tick. (On the wall clock, a slow exposure once let the start
+// tick paint the walls before the test looked.)
+TEST_F(MainWindowTest, RealTimeMovesNoGameTimeTheStartTickComesWithItsClock) {
+    QTest::qWait(200);
+    EXPECT_EQ(session->core().randomsConsumed(), 0);
+    EXPECT_EQ(window->board().code(2, 0), cell::Empty);
+    EXPECT_TRUE(window->timerArmed()) << "the start tick is due and nothing will wake the game";
+    advance(PhaseScheduler::kPeriodMs - 1);
+    EXPECT_EQ(window->board().code(2, 0), cell::Empty) << "the start tick came early";
+    advance(1);
+    EXPECT_EQ(window->board().code(2, 0), cell::Wall);
+    EXPECT_TRUE(session->core().scheduler().isEnabled(Phase::title));
+}
+
 TEST_F(MainWindowTest, FirstStartTickShowsTheWallsAndTheMasksHideTheMargins) {
     waitForTitle();
     const QImage shown = grabWindow();
@@ -238,7 +253,7 @@ TEST_F(MainWindowTest, WipeBarOfWidthZeroShowsNothing) {
 TEST_F(MainWindowTest, EachWipeStepIsOnTheScreenDuringItsPause) {
     waitForTitle();
     window->showTitleOverlay(false);
-    GameState& s = window->core().state();
+    GameState& s = session->core().internals().state;
     for (int col = kWellLeft; col <= kWellRight; ++col) {
         s.board(col, 3) = 4;
         window->paintCell(static_cast<std::int16_t>(col), 3, 4);
@@ -256,7 +271,7 @@ TEST_F(MainWindowTest, EachWipeStepIsOnTheScreenDuringItsPause) {
         steps.push_back({wipe->geometry(), onScreen.toImage().convertToFormat(QImage::Format_RGB32)});
     });
 
-    window->core().game().wipeRow(3);
+    session->core().internals().game.wipeRow(3);
 
     ASSERT_EQ(steps.size(), 8u);
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -282,13 +297,12 @@ TEST_F(MainWindowTest, PanelsAndRankLinesShowTheirTexts) {
 
 TEST_F(MainWindowTest, TitleTicksWriteTheRankingAndTheStartButtonStartsTheGame) {
     waitForTitle();
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return window->findChild<QLabel*>("rank0")->text() != "Label5"; }, 2000));
+    ASSERT_TRUE(advanceUntil([this] { return window->findChild<QLabel*>("rank0")->text() != "Label5"; }));
     EXPECT_EQ(window->findChild<QLabel*>("rank0")->text(), " 1. 1500 torvik");
     EXPECT_EQ(window->findChild<QLabel*>("rank4")->text(), " 5. 200 LowTide");
 
     input.mask = input::inButton1;
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->core().scheduler().isEnabled(Phase::main); }, 2000));
+    ASSERT_TRUE(advanceUntil([this] { return session->core().scheduler().isEnabled(Phase::main); }));
     EXPECT_FALSE(window->findChild<QWidget*>("tit1")->isVisible());
     input.mask = 0;
     // The first piece shows in the well's top rows.
@@ -302,7 +316,7 @@ TEST_F(MainWindowTest, TitleTicksWriteTheRankingAndTheStartButtonStartsTheGame) 
         }
         return false;
     };
-    EXPECT_TRUE(QTest::qWaitFor(pieceShows, 2000));
+    EXPECT_TRUE(advanceUntil(pieceShows));
 }
 
 TEST_F(MainWindowTest, WhileDisabledTheHelpLabelsAndTheCloseBoxDoNothing) {
@@ -330,22 +344,27 @@ TEST_F(MainWindowTest, WhileDisabledTheHelpLabelsAndTheCloseBoxDoNothing) {
 
 TEST_F(MainWindowTest, ClosingSavesTheRankingAndStopsTheGame) {
     waitForTitle();
-    window->core().ranking().rankNames[7] = "kept";
+    session->core().internals().ranking.rankNames[7] = "kept";
     ASSERT_TRUE(window->close());
     std::ifstream file(scoreFile(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.size(), 90u);  // the default table and one name of four bytes in slot 7
     EXPECT_NE(bytes.find("kept"), std::string::npos);
-    // The title ticks, one random value each, stop with the window.
-    const std::int64_t consumed = window->core().randomsConsumed();
-    QTest::qWait(150);
-    EXPECT_EQ(window->core().randomsConsumed(), consumed);
+    // The title ticks, one random value each, stop with the window, and so does its timer.
+    EXPECT_FALSE(window->timerArmed());
+    const std::int64_t consumed = session->core().randomsConsumed();
+    advance(150);
+    EXPECT_EQ(session->core().randomsConsumed(), consumed);
 }
 
 TEST(MainWindowSave, AFailedSaveIsToldOnStandardError) {
     // A score file in a folder that does not exist can be neither created nor written.
     ScriptedInput input;
-    MainWindow window(std::filesystem::path("/nonexistent-briquo-folder") / "scoredata", input);
+    ManualClock clock;
+    MainWindow window;
+    GameSession session(clock, input, window, window,
+                        std::filesystem::path("/nonexistent-briquo-folder") / "scoredata");
+    window.drive(session);
     window.show();
     testing::internal::CaptureStderr();
     EXPECT_TRUE(window.close());

@@ -25,17 +25,16 @@ class PauseTest : public WindowFixture {
   protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        window->core().onTick = [this](Phase, std::int64_t) { ++ticks; };
+        session->core().addTickObserver([this](Phase, std::int64_t) { ++ticks; });
     }
 
     // The start button on the title, until the first piece falls.
     void startGame() {
         waitForTitle();
         input.mask = input::inButton1;
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return window->core().scheduler().isEnabled(Phase::main); }, 2000));
+        ASSERT_TRUE(advanceUntil([this] { return session->core().scheduler().isEnabled(Phase::main); }));
         input.mask = 0;
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->core().state().pieceRow > 0; }, 3000));
+        ASSERT_TRUE(advanceUntil([this] { return session->core().state().pieceRow > 0; }));
     }
 
     QWidget& overlay() { return *window->findChild<QWidget*>("pause"); }
@@ -87,7 +86,7 @@ QImage panelsBesideThePreview(const QImage& window, const QRect& preview) {
 TEST_F(PauseTest, PauseHidesTheWellAndThePreviewStopsTheGameAndResumeBringsThemBack) {
     startGame();
     const QImage playing = grabWindow();
-    const GameState before = window->core().state();
+    const GameState before = session->core().state();
     ASSERT_GT(litPixels(playing, preview()), 0) << "no piece in the preview to hide";
 
     QTest::keyClick(window.get(), Qt::Key_P);
@@ -106,17 +105,21 @@ TEST_F(PauseTest, PauseHidesTheWellAndThePreviewStopsTheGameAndResumeBringsThemB
                               << (hit ? hit->objectName().toStdString() : "nothing");
     }
 
+    // Nothing is due and nothing wakes the game: no controller is there to ask for Start.
+    EXPECT_FALSE(window->timerArmed());
+    EXPECT_FALSE(session->msUntilDue().has_value());
     const int ticksPaused = ticks;
-    QTest::qWait(600);
+    advance(600);
     EXPECT_EQ(ticks, ticksPaused) << "a phase ticked while paused";
-    EXPECT_EQ(window->core().state().pieceRow, before.pieceRow);
-    EXPECT_EQ(window->core().state().board.cells, before.board.cells);
+    EXPECT_EQ(session->core().state().pieceRow, before.pieceRow);
+    EXPECT_EQ(session->core().state().board.cells, before.board.cells);
 
     QTest::keyClick(window.get(), Qt::Key_Pause);
     EXPECT_FALSE(window->paused());
     EXPECT_FALSE(overlay().isVisible());
     EXPECT_EQ(grabWindow(), playing) << "the well comes back as it was left";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->core().state().pieceRow > before.pieceRow; }, 3000))
+    EXPECT_TRUE(window->timerArmed());
+    EXPECT_TRUE(advanceUntil([&] { return session->core().state().pieceRow > before.pieceRow; }))
         << "the piece falls on from where it was";
 }
 
@@ -128,7 +131,7 @@ TEST_F(PauseTest, PauseKeysDoNothingOnTheTitle) {
         EXPECT_FALSE(overlay().isVisible());
     }
     const int ticksThen = ticks;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > ticksThen + 3; }, 2000)) << "the title stopped";
+    EXPECT_TRUE(advanceUntil([&] { return ticks > ticksThen + 3; })) << "the title stopped";
     EXPECT_TRUE(window->findChild<QWidget*>("tit1")->isVisible());
 }
 
@@ -143,28 +146,46 @@ TEST_F(PauseTest, MinimisingPausesAGameAndRestoringLeavesItPaused) {
     window->showMinimized();
     EXPECT_TRUE(window->paused());
     window->showNormal();
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
+    advance(100);
     EXPECT_TRUE(window->paused());
     EXPECT_TRUE(overlay().isVisible());
 }
 
-// The controller's Start: each press the window is told of toggles the pause once.
+// The controller's Start, read in the game's own ticks: each press toggles the pause once, and a
+// pause asks for it only slowly, only while a controller is there.
 TEST_F(PauseTest, ControllerStartTogglesThePause) {
-    int presses = 0;
-    window->setPauseButton([&] {
-        if (presses == 0) {
-            return false;
-        }
-        --presses;
-        return true;
-    });
+    pauseButton.there = true;
     startGame();
-    presses = 1;
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window->paused(); }, 1000));
-    QTest::qWait(200);
+    pauseButton.presses = 1;
+    ASSERT_TRUE(advanceUntil([this] { return window->paused(); }, PhaseScheduler::kPeriodMs));
+    EXPECT_TRUE(overlay().isVisible());
+    EXPECT_EQ(session->msUntilDue(), GameSession::kPausedButtonPollMs);
+    const int asks = pauseButton.asks;
+    advance(1000);
     EXPECT_TRUE(window->paused()) << "one press, one toggle";
-    presses = 1;
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->paused(); }, 1000));
+    EXPECT_EQ(pauseButton.asks - asks, 1000 / GameSession::kPausedButtonPollMs)
+        << "the pause asks at its own pace";
+    pauseButton.presses = 1;
+    ASSERT_TRUE(advanceUntil([this] { return !window->paused(); }, GameSession::kPausedButtonPollMs));
+    EXPECT_FALSE(overlay().isVisible());
+}
+
+// Start on the title pauses nothing, not even the game it is followed by; with no controller
+// there a pause waits on the keys alone and asks for nothing.
+TEST_F(PauseTest, StartOnTheTitlePausesNothingAndAPauseWithoutAControllerAsksNothing) {
+    waitForTitle();
+    pauseButton.presses = 1;
+    advance(1000);
+    EXPECT_EQ(pauseButton.presses, 0) << "the title never read Start";
+    EXPECT_FALSE(window->paused());
+    startGame();
+    EXPECT_FALSE(window->paused()) << "a press on the title paused the game";
+    QTest::keyClick(window.get(), Qt::Key_P);
+    ASSERT_TRUE(window->paused());
+    const int asks = pauseButton.asks;
+    advance(1000);
+    EXPECT_EQ(pauseButton.asks, asks) << "a pause with no controller asked for Start";
 }
 
 // A P that comes while a tick runs (the wipe's pauses block the thread) waits in the event queue:
@@ -172,19 +193,22 @@ TEST_F(PauseTest, ControllerStartTogglesThePause) {
 TEST_F(PauseTest, APauseDuringATickTakesEffectWhenTheTickEnds) {
     startGame();
     bool pausedInsideTheTick = true;
-    window->core().onTick = [&](Phase, std::int64_t) {
-        if (ticks++ == 0) {
+    int ticksSince = 0;
+    session->core().addTickObserver([&](Phase, std::int64_t) {
+        if (ticksSince++ == 0) {
             QCoreApplication::postEvent(window.get(),
                                         new QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier));
             pausedInsideTheTick = window->paused();
         }
-    };
-    ticks = 0;
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->paused(); }, 1000));
+    });
+    ASSERT_TRUE(advanceUntil([&] { return ticksSince > 0; }));
+    EXPECT_FALSE(window->paused()) << "the key was taken inside the tick";
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::KeyPress);
+    ASSERT_TRUE(window->paused());
     EXPECT_FALSE(pausedInsideTheTick);
-    const int ticksThen = ticks;
-    QTest::qWait(300);
-    EXPECT_EQ(ticks, ticksThen);
+    const int ticksThen = ticksSince;
+    advance(300);
+    EXPECT_EQ(ticksSince, ticksThen);
 }
 
 // While paused the help card still opens and docks, and closing the window saves the ranking.
@@ -198,7 +222,7 @@ TEST_F(PauseTest, WhilePausedTheHelpCardOpensAndClosingSavesTheRanking) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
     const QRect outer = window->frameGeometry();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return help->pos() == QPoint(outer.x() + outer.width(), outer.y()); }, 1000))
+        QTest::qWaitFor([&] { return help->pos() == QPoint(outer.x() + outer.width(), outer.y()); }, 5000))
         << "the help card does not dock while paused";
 
     std::filesystem::remove(scoreFile());

@@ -8,7 +8,9 @@
 #include "flow/Headless.h"
 #include "recording/GameRecorder.h"
 #include "replay/Replay.h"
+#include "session/GameSession.h"
 #include "tests/support/ScriptedInput.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/qt/BoardWidget.h"
 #include "ui/qt/MainWindow.h"
 
@@ -63,11 +65,19 @@ Watched watch(const recording::Recording& recording) {
     QTemporaryDir folder;
     const std::filesystem::path scoreFile = std::filesystem::path(folder.path().toStdString()) / "scoredata";
     test::ScriptedInput keys;
-    MainWindow window(scoreFile, keys, TapeMode{std::nullopt, recording});
+    ManualClock clock;
+    MainWindow window;
+    GameSession session(clock, keys, window, window, scoreFile, TapeMode{std::nullopt, recording});
+    window.setSleeper([&](std::chrono::milliseconds ms) { clock.advance(ms.count()); });
+    window.drive(session);
     window.show();
     const std::int64_t lastingMs = recording.readings.back() - recording.readings.front();
-    QTest::qWait(static_cast<int>(lastingMs) + 800);
-    const Board& board = window.core().state().board;
+    // Played at the recording's own pace: it is over once its time has passed on the clock.
+    EXPECT_TRUE(test::runDueUntil(
+        window, session, clock, [&] { return session.watchOutcome().has_value(); }, lastingMs + 800))
+        << "the watch did not end within its recorded time";
+    EXPECT_FALSE(window.timerArmed()) << "a watch at its end still wakes the game";
+    const Board& board = session.core().state().board;
     bool shown = true;
     for (int row = 0; row < kFloorRow; ++row) {
         for (int col = kWellLeft; col <= kWellRight; ++col) {

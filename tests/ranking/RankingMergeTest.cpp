@@ -124,11 +124,12 @@ class Copy {
         if (pid_ == 0) {
             ::close(ready[0]);
             ::close(go[1]);
-            const RankingTable table = loadRanking(file);
+            SharedScoreFile shared(file);
+            const RankingTable table = shared.load();
             char byte = 'l';
             const bool told = ::write(ready[1], &byte, 1) == 1;
             const bool let = ::read(go[0], &byte, 1) == 1;
-            ::_exit(told && let && !saveRanking(file, entered(table, score, name)) ? 0 : 1);
+            ::_exit(told && let && !shared.save(entered(table, score, name)) ? 0 : 1);
         }
         ::close(ready[1]);
         ::close(go[0]);

@@ -61,10 +61,7 @@ struct RecordedRun {
         std::function<std::int64_t(int)> lateMs = [](int) { return 0; })
         : commands(parsedScript(script)), input(clock, inputChanges(commands)), late(std::move(lateMs)) {
         recorder.onFinished = [this](const Recording& r) { games.push_back(r); };
-        core.onTick = [this, before = std::move(core.onTick)](Phase phase, std::int64_t ms) {
-            ticks.push_back(phase);
-            before(phase, ms);
-        };
+        core.addTickObserver([this](Phase phase, std::int64_t) { ticks.push_back(phase); });
         core.formLoad(ranking);
         for (const Command& command : commands) {
             if (command.kind == Command::Kind::run) {

@@ -39,31 +39,61 @@ QRgb recipePixel(int code, int x, int y) {
     return bevel.fill;
 }
 
-std::unique_ptr<MainWindow> openMainWindow(const std::filesystem::path& scoreFile, InputSource& input) {
-    auto window = std::make_unique<MainWindow>(scoreFile, input);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) {
-        return nullptr;
+bool showExposed(QWidget& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+bool runDueUntil(MainWindow& window, GameSession& session, ManualClock& clock,
+                 const std::function<bool()>& done, std::int64_t limitMs) {
+    const std::int64_t until = clock.nowMs() + limitMs;
+    while (!done()) {
+        const std::optional<std::int64_t> due = session.msUntilDue();
+        if (!due || clock.nowMs() + *due > until) {
+            return false;
+        }
+        clock.advance(*due);
+        window.runDue();
     }
-    return window;
+    return true;
 }
 
 void WindowFixture::SetUp() {
     ASSERT_TRUE(folder.isValid());
-    window = openMainWindow(scoreFile(), input);
-    ASSERT_NE(window, nullptr) << "the main window was never exposed";
+    window = std::make_unique<MainWindow>();
+    session =
+        std::make_unique<GameSession>(clock, input, *window, *window, scoreFile(), TapeMode{}, &pauseButton);
+    // The wipe's pauses block the game while its time runs on, as the real thread's sleep does.
+    window->setSleeper([this](std::chrono::milliseconds ms) { clock.advance(ms.count()); });
+    window->drive(*session);
+    ASSERT_TRUE(showExposed(*window)) << "the main window was never exposed";
 }
 
 void WindowFixture::TearDown() {
     window.reset();
+    session.reset();
 }
 
 std::filesystem::path WindowFixture::scoreFile() const {
     return std::filesystem::path(folder.path().toStdString()) / "scoredata";
 }
 
+void WindowFixture::advance(std::int64_t ms) {
+    const std::int64_t until = clock.nowMs() + ms;
+    runDueUntil(
+        *window, *session, clock, [] { return false; }, ms);
+    if (clock.nowMs() < until) {
+        clock.set(until);
+    }
+}
+
+bool WindowFixture::advanceUntil(const std::function<bool()>& done, std::int64_t limitMs) {
+    return runDueUntil(*window, *session, clock, done, limitMs);
+}
+
 void WindowFixture::waitForTitle() {
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->core().scheduler().isEnabled(Phase::title); }, 2000));
+    ASSERT_TRUE(advanceUntil([this] { return session->core().scheduler().isEnabled(Phase::title); }))
+        << "the start tick never handed over to the title";
 }
 
 }  // namespace briquo::test

@@ -6,9 +6,15 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
+#include "flow/Headless.h"
+#include "session/GameSession.h"
 #include "tests/support/ScriptedInput.h"
+#include "tests/support/ScriptedPauseButton.h"
 #include "ui/qt/MainWindow.h"
 
 namespace briquo::test {
@@ -16,11 +22,13 @@ namespace briquo::test {
 // The tile recipe as the game's design gives it, pixel (x, y) of tile code 0 to 9.
 QRgb recipePixel(int code, int x, int y);
 
-// The main window as the game opens it, shown and exposed, reading its input from input; none when
-// it was never exposed.
-std::unique_ptr<MainWindow> openMainWindow(const std::filesystem::path& scoreFile, InputSource& input);
+// Shows a window and waits until it is exposed; false when it never was.
+bool showExposed(QWidget& window);
 
-// A main window opened on a score file in a fresh folder, with scripted input.
+// A main window showing its session on a manual clock, over a score file in a fresh folder, with
+// scripted input and a scripted controller Start (no controller there unless a test says so).
+// Game time passes only when a test moves the clock, so no verdict depends on how fast the machine
+// runs; the window's own timer may fire meanwhile, and finds nothing due.
 class WindowFixture : public testing::Test {
   protected:
     void SetUp() override;
@@ -29,12 +37,25 @@ class WindowFixture : public testing::Test {
     // What the window shows, in device pixels.
     QImage grabWindow() { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     std::filesystem::path scoreFile() const;
-    // Runs the window's own timer until the first start tick has been handled.
+
+    // Moves the clock on by ms, running each moment that falls due on the way as the timer would.
+    void advance(std::int64_t ms);
+    // Moves the clock from one due moment to the next, running what is due, until done() holds.
+    // False when limitMs of game time pass first, or when nothing is due any more.
+    bool advanceUntil(const std::function<bool()>& done, std::int64_t limitMs = 10000);
+    // Runs the game until the first start tick has been handled.
     void waitForTitle();
 
     QTemporaryDir folder;
     ScriptedInput input;
+    ScriptedPauseButton pauseButton;
+    ManualClock clock;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<GameSession> session;
 };
+
+// The same steps for a window and session a test built itself.
+bool runDueUntil(MainWindow& window, GameSession& session, ManualClock& clock,
+                 const std::function<bool()>& done, std::int64_t limitMs);
 
 }  // namespace briquo::test

@@ -4,17 +4,17 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <algorithm>
 #include <cstdio>
 #include <thread>
 
-#include "ranking/ScoreFile.h"
+#include "session/GameSession.h"
 #include "ui/qt/BoardWidget.h"
 #include "ui/qt/CentreOnScreen.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/InkCentredLabel.h"
 #include "ui/qt/PauseOverlay.h"
+#include "ui/qt/SessionLog.h"
 
 namespace briquo {
 
@@ -62,16 +62,9 @@ constexpr PanelPlace kPanels[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, QWidget* parent)
-    : MainWindow(std::move(scoreFile), input, TapeMode{}, parent) {}
-
-MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, TapeMode tape, QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      scoreFile_(std::move(scoreFile)),
       sideWindows_(this, tiles_.tile(cell::Orb), tiles_.tile(cell::Sword)),
-      tape_(clock_, input, std::move(tape)),
-      core_(*this, tape_.input(), *this, tape_.clock(), tape_.random()),
-      pause_(clock_, core_),
       sleeper_([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }),
       destroyedWindows_([this](QWidget* window) { nativeWindowDestroyed(window); }) {
     setObjectName("Form1");
@@ -87,24 +80,26 @@ MainWindow::MainWindow(std::filesystem::path scoreFile, InputSource& input, Tape
     setCursor(Qt::ArrowCursor);
 
     buildControls();
+    // The palette tiles are never shown, and the wipe bar only when a row is wiped.
+    wipe_->hide();
 
     phaseTimer_.setSingleShot(true);
     phaseTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&phaseTimer_, &QTimer::timeout, this, &MainWindow::runScheduler);
-    pauseButtonTimer_.setInterval(static_cast<int>(PhaseScheduler::kPeriodMs));
-    connect(&pauseButtonTimer_, &QTimer::timeout, this, [this] {
-        if (pauseButton_ && pauseButton_()) {
-            togglePause();
-        }
-    });
-
-    Form_Load();
+    connect(&phaseTimer_, &QTimer::timeout, this, &MainWindow::runDue);
 
     centreOnScreen(this);
-    wake();
 }
 
-MainWindow::~MainWindow() = default;
+// The session may go first: nothing here reaches it once the window is going.
+MainWindow::~MainWindow() {
+    session_ = nullptr;
+    phaseTimer_.stop();
+}
+
+void MainWindow::drive(GameSession& session) {
+    session_ = &session;
+    wake();
+}
 
 // Back to front, as the design stacks them: the board cells, then the labels and images, then the
 // frames and the title picture. Places are in twips; what sits in a frame is placed inside it.
@@ -163,7 +158,7 @@ void MainWindow::buildControls() {
     }
 
     auto* ranking = makeFrame(this, "Frame6", "RANKING", twips(4920, 4560, 2175, 1575));
-    for (int i = 0; i < kRankShown; ++i) {
+    for (int i = 0; i < kRankLines; ++i) {
         const QByteArray name = "rank" + QByteArray::number(i);
         rankLines_[static_cast<std::size_t>(i)] =
             makeLabel(ranking, name.constData(), "Label5", twips(120, 240 + 240 * i, 1935, 255), windowFont,
@@ -182,19 +177,6 @@ void MainWindow::buildControls() {
                          QRect(previewBoard_->mapTo(this, QPoint(0, 0)), previewBoard_->size()), this);
 }
 
-// The cells are built Empty at their places with the board widget; the palette tiles are never
-// shown, and the catalogue fills with the rest of the game's load.
-void MainWindow::Form_Load() {
-    if (tape_.playback()) {
-        tape_.attach(core_, *this);
-        watchOriginMs_ = clock_.nowMs() + PhaseScheduler::kPeriodMs;
-    } else {
-        core_.formLoad(loadRanking(scoreFile_));
-        tape_.attach(core_, *this);
-    }
-    wipe_->hide();
-}
-
 // A game in progress is dropped: only the ranking is kept.
 void MainWindow::Form_Unload() {
     if (unloaded_) {
@@ -202,27 +184,26 @@ void MainWindow::Form_Unload() {
     }
     unloaded_ = true;
     phaseTimer_.stop();
-    pauseButtonTimer_.stop();
-    tape_.close();
-    saveRankingNow();
+    if (session_ != nullptr) {
+        session_->end();
+        qCDebug(sessionLog) << (session_->watching() ? "session ended; a watch saves nothing"
+                                                     : "session ended, ranking saved");
+    }
     sideWindows_.closeAll();
     emit sessionEnded();
 }
 
-// A watched game is another's: it never writes the player's ranking.
-void MainWindow::saveRankingNow() {
-    if (tape_.playback()) {
-        return;
-    }
-    if (const std::optional<std::string> error = saveRanking(scoreFile_, core_.ranking())) {
-        std::fprintf(stderr, "briquo: the ranking was not saved: %s\n", error->c_str());
-    }
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!isEnabled() && !endingSession_) {
+    const bool ending = session_ != nullptr && session_->ended();
+    if (ending) {
+        qCDebug(sessionLog) << "close request received, the session ending";
+    } else {
+        qCDebug(sessionLog) << "close request received";
+    }
+    if (!isEnabled() && !ending) {
         // The close is not lost on a window that looks idle: the question it waits for comes
         // forward.
+        qCDebug(sessionLog) << "close refused: the name dialog comes forward";
         sideWindows_.showNamePrompt();
         event->ignore();
         return;
@@ -232,7 +213,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::endSession() {
-    endingSession_ = true;
+    qCDebug(sessionLog) << "end of the session asked for";
+    if (session_ != nullptr) {
+        session_->end();
+    }
     close();
 }
 
@@ -250,82 +234,61 @@ void MainWindow::nativeWindowDestroyed(QWidget* window) {
 }
 
 void MainWindow::wake() {
-    if (const recording::Playback* playback = tape_.playback()) {
-        // A paused watch waits as a paused game does: the clock it is paced by stands still.
-        if (playback->finished() || pause_.paused()) {
-            phaseTimer_.stop();
-            return;
-        }
-        const std::int64_t dueMs = watchOriginMs_ + playback->nextMs() - playback->firstMs();
-        phaseTimer_.start(static_cast<int>(std::max<std::int64_t>(0, dueMs - clock_.nowMs())));
-        return;
-    }
-    const std::optional<std::int64_t> due = core_.nextDueMs();
-    if (!due || pause_.paused()) {
+    const std::optional<std::int64_t> due = session_ != nullptr ? session_->msUntilDue() : std::nullopt;
+    if (!due) {
         phaseTimer_.stop();
         return;
     }
-    phaseTimer_.start(static_cast<int>(std::max<std::int64_t>(0, *due - clock_.nowMs())));
+    phaseTimer_.start(static_cast<int>(*due));
 }
 
-void MainWindow::runScheduler() {
-    if (tape_.playback()) {
-        runPlayback();
+void MainWindow::runDue() {
+    if (session_ == nullptr) {
         return;
     }
-    core_.runDue();
-    wake();
-}
-
-void MainWindow::runPlayback() {
-    recording::Playback& playback = *tape_.playback();
-    while (!playback.finished() &&
-           watchOriginMs_ + playback.nextMs() - playback.firstMs() <= clock_.nowMs()) {
-        if (!playback.step(core_)) {
-            endWatch();
-            return;
-        }
+    const bool wasPaused = session_->paused();
+    session_->runDue();
+    if (session_->paused() != wasPaused) {
+        showPaused("the controller's Start");
     }
-    if (playback.finished()) {
-        endWatch();
-        return;
+    if (session_->watchOutcome() && !watchShown_) {
+        showWatchOutcome();
     }
     wake();
 }
 
-// The title's first tick would show the ranking with the new entry; the recording ends before it.
-void MainWindow::endWatch() {
-    phaseTimer_.stop();
-    for (std::int16_t i = 0; i < kRankShown; ++i) {
-        setRankLine(i, core_.rankLine(i));
-    }
-    if (const std::optional<std::string> difference = tape_.playback()->difference(core_)) {
+void MainWindow::showWatchOutcome() {
+    watchShown_ = true;
+    if (const std::optional<std::string>& departure = session_->watchOutcome()->departure) {
         setWindowTitle(QStringLiteral("BRIQUO - the recording plays otherwise"));
-        std::fprintf(stderr, "briquo: the recording plays otherwise: %s\n", difference->c_str());
+        std::fprintf(stderr, "briquo: the recording plays otherwise: %s\n", departure->c_str());
     }
+    const bool departed = session_->watchOutcome()->departure.has_value();
+    qCDebug(sessionLog) << "the watched recording ended" << (departed ? "departed" : "as recorded");
+    emit watchEnded(departed);
+}
+
+bool MainWindow::paused() const {
+    return session_ != nullptr && session_->paused();
 }
 
 void MainWindow::togglePause() {
-    if (pause_.toggle()) {
-        showPaused();
+    if (session_ != nullptr && session_->togglePause()) {
+        showPaused("P or Pause");
     }
 }
 
 void MainWindow::leaveGame() {
-    if (pause_.leave()) {
-        showPaused();
+    if (session_ != nullptr && session_->leave()) {
+        showPaused("the window was left");
     }
 }
 
-void MainWindow::showPaused() {
-    pauseOverlay_->setVisible(pause_.paused());
+void MainWindow::showPaused(const char* why) {
+    qCDebug(sessionLog) << (paused() ? "paused by" : "resumed by") << why;
+    pauseOverlay_->setVisible(paused());
     pauseOverlay_->raise();
     wake();
-}
-
-void MainWindow::setPauseButton(std::function<bool()> pressed) {
-    pauseButton_ = std::move(pressed);
-    pauseButtonTimer_.start();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -384,15 +347,12 @@ void MainWindow::pauseMs(std::int16_t ms) {
 }
 
 void MainWindow::openNamePrompt(std::int16_t rankSlot) {
-    // A recording confirms the entry itself, with the name that was typed.
-    if (tape_.playback()) {
-        return;
-    }
     sideWindows_.openNamePrompt(rankSlot, [this](const std::string& typed) {
-        tape_.nameTyped(typed);
-        std::string name = core_.confirmRankEntry(typed);
-        // Kept at once: a program that ends without its closing keeps the entry too.
-        saveRankingNow();
+        if (session_ == nullptr) {
+            return std::string();
+        }
+        std::string name = session_->confirmName(typed);
+        qCDebug(sessionLog) << "name confirmed, ranking saved";
         wake();
         return name;
     });

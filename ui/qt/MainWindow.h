@@ -5,18 +5,11 @@
 #include <QWidget>
 #include <array>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 
-#include "flow/Clock.h"
-#include "flow/GameClock.h"
-#include "flow/GameCore.h"
-#include "flow/GamePause.h"
 #include "flow/NamePrompt.h"
 #include "rules/Game.h"
-#include "rules/Random.h"
 #include "ui/qt/DestroyedWindowWatch.h"
-#include "ui/qt/GameTape.h"
 #include "ui/qt/SideWindows.h"
 #include "ui/qt/TileSet.h"
 
@@ -26,51 +19,48 @@ namespace briquo {
 
 class BoardWidget;
 class CaptionFrame;
+class GameSession;
 class ClickLabel;
 class PauseOverlay;
 class PictureBox;
 
 // Form1, the main window: the well, the "NEXT" preview, the panels, the ranking, the title overlay
-// and the wipe bar, laid out at fixed pixels. It carries out the board view for the game, lends
-// it the name prompt, and wakes the phase scheduler with one precise timer at each due moment.
-// Every control has the object name of the game's design ("mm", "Frame7", "hiscore", "tit1", ...).
+// and the wipe bar, laid out at fixed pixels. It carries out the board view for the game session,
+// lends it the name prompt, hands it the pause keys and the close box, and wakes it with one
+// precise single-shot timer at each moment it says it is due. Every control has the object name
+// of the game's design ("mm", "Frame7", "hiscore", "tit1", ...).
 class MainWindow : public QWidget, public BoardView, public NamePrompt {
     Q_OBJECT
   public:
     static constexpr int kClientWidth = 495;
     static constexpr int kClientHeight = 447;
 
-    // Opens the window as the game loads it: the ranking is read from scoreFile, the panels and
-    // cells show their first values, and the start phase is already running. The main and title
-    // ticks read the player's input from input, which outlives the window.
-    MainWindow(std::filesystem::path scoreFile, InputSource& input, QWidget* parent = nullptr);
-    // As above, and records every game into a folder, or plays a recorded game instead of the
-    // player's (the score file is then neither read nor written).
-    MainWindow(std::filesystem::path scoreFile, InputSource& input, TapeMode tape, QWidget* parent = nullptr);
+    // The window with every control at its place, the cells Empty and the title overlay up; it
+    // shows the game once drive() hands it a session built over it.
+    explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    GameCore& core() { return core_; }
-    const GameCore& core() const { return core_; }
-    const std::filesystem::path& scoreFile() const { return scoreFile_; }
+    // From now on the window shows session, which was built with this window as its board view
+    // and name prompt and outlives the window's use of it: the timer is armed for its due
+    // moments, and P, Pause, leaving the window and the close box go to it.
+    void drive(GameSession& session);
 
-    // The ranking is saved and the windows are closed; after that, nothing is saved again.
-    bool unloaded() const { return unloaded_; }
-
-    // Arms the phase timer for the scheduler's next due moment. The window calls it after every
-    // run of the scheduler; whoever enables a phase from outside a tick (the ranking dialog's OK)
-    // calls it too.
+    // What the timer does at a due moment: runs what the session has due, then arms the timer
+    // again. Tests on a manual clock call it after moving the clock on.
+    void runDue();
+    // Arms the timer for the session's next due moment, or stops it when nothing will be due.
+    // Whoever changes the session from outside a tick calls it (the window does for its own).
     void wake();
+    // Whether the timer is armed: the one thing that wakes the game.
+    bool timerArmed() const { return phaseTimer_.isActive(); }
 
     // How pauseMs blocks the thread; tests look at the screen from inside the pause.
     void setSleeper(std::function<void(std::chrono::milliseconds)> sleeper) { sleeper_ = std::move(sleeper); }
 
-    // The player's pause: P or Pause, the controller's Start, or leaving the window during a game.
-    // While paused the game clock stands still and the well is hidden; the help card docks on.
+    // The player's pause: P or Pause, or leaving the window during a game (the controller's
+    // Start is the session's own). While paused the well is hidden; the help card docks on.
     void togglePause();
-    bool paused() const { return pause_.paused(); }
-    // How the controller's Start button is asked for, as a press seen once: the window asks
-    // every period, paused or not, since no tick runs while paused.
-    void setPauseButton(std::function<bool()> pressed);
+    bool paused() const;
 
     BoardWidget& board() { return *board_; }
 
@@ -93,14 +83,16 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void hel_Click();
     void heloff_Click();
 
-    // Ends the program as the close box does, but also while the ranking dialog is open: the
-    // entry it asks for is not made, and the table is saved as it stands.
+    // Ends the session and closes the window as the close box does, but also while the ranking
+    // dialog is open: the entry it asks for is not made, and the table is saved as it stands.
     void endSession();
 
   signals:
-    // The ranking is saved and the other windows are closed: the program is over, whatever
-    // other window might still be open.
+    // The session is over and the other windows are closed: the program is over, whatever other
+    // window might still be open.
     void sessionEnded();
+    // A watched recording came to its end: played out as recorded, or departed from it.
+    void watchEnded(bool departed);
 
   protected:
     // The close box: while the window is disabled (the ranking dialog is open) it only brings
@@ -114,38 +106,28 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
 
   private:
     void buildControls();
-    void Form_Load();
     void Form_Unload();
-    void runScheduler();
-    void saveRankingNow();
     void nativeWindowDestroyed(QWidget* window);
     void leaveGame();
-    void showPaused();
-    // Watching: runs what the recording did up to now, and shows how it came out at the end.
-    void runPlayback();
-    void endWatch();
+    // The pause overlay follows the session's pause, whoever decided it.
+    void showPaused(const char* why);
+    // A watched game at its end: the title says when it went its own way.
+    void showWatchOutcome();
 
-    std::filesystem::path scoreFile_;
     TileSet tiles_;
     SideWindows sideWindows_;  // the help window and the ranking entry dialog
-    SteadyClock steadyClock_;
-    GameClock clock_{steadyClock_};  // what the game reads: stands still while paused
-    GameTape tape_;                  // records the core's games, or plays one back
-    GameCore core_;
-    GamePause pause_;
-    QTimer pauseButtonTimer_;
-    std::function<bool()> pauseButton_;
-    std::int64_t watchOriginMs_ = 0;  // on clock_, the moment the recording's first tick is shown
-    QTimer phaseTimer_;
+    GameSession* session_ = nullptr;
+    QTimer phaseTimer_;  // the one timer: armed for the session's next due moment
     std::function<void(std::chrono::milliseconds)> sleeper_;
     DestroyedWindowWatch destroyedWindows_;
-    bool endingSession_ = false;
     bool unloaded_ = false;
+    bool watchShown_ = false;
 
     BoardWidget* board_ = nullptr;         // "mm": mm(0) to mm(599)
     BoardWidget* previewBoard_ = nullptr;  // "nex": nex(0) to nex(24), in the NEXT frame
     std::array<QLabel*, 5> panels_{};      // by Panel
-    std::array<QLabel*, kRankShown> rankLines_{};
+    static constexpr int kRankLines = 5;   // rank(0) to rank(4): the top five
+    std::array<QLabel*, kRankLines> rankLines_{};
     QWidget* wipe_ = nullptr;  // the black bar that grows over a row as it is wiped
     // The title overlay: the picture, the start prompt under it, the frame behind it and the logo.
     PictureBox* titlePicture_ = nullptr;    // "tit1"

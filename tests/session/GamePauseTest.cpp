@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/GamePause.h"
+#include "session/GamePause.h"
 #include "tests/support/CoreRun.h"
 #include "tests/support/RecordingPrompt.h"
 #include "tests/support/RecordingView.h"
@@ -29,16 +29,16 @@ std::int16_t playerInput(Phase phase, std::int64_t gameMs) {
     return kMoves[(gameMs / 270) % std::size(kMoves)];
 }
 
-// The main window's loop on a manual wall clock: the core reads the game clock over it, the
+// The session's loop on a manual wall clock: the core reads the game clock over it, the
 // window's timer wakes at each due moment, and the wipe's pauses let wall time pass.
 struct PausableRun {
     PausableRun() {
         view.keepCalls = true;
         view.onPause = [this](std::int16_t ms) { wall.advance(ms); };
-        core.onTick = [this](Phase phase, std::int64_t ms) {
+        core.addTickObserver([this](Phase phase, std::int64_t ms) {
             ticks.push_back({phase, ms});
             input.mask = playerInput(phase, ms);
-        };
+        });
         core.formLoad(defaultRanking());
     }
     PausableRun(const PausableRun&) = delete;
@@ -148,10 +148,10 @@ TEST(GamePause, OnlyAGameInPlayPauses) {
     for (const Case& c : cases) {
         PausableRun run;
         for (int i = 0; i < kPhaseCount; ++i) {
-            run.core.scheduler().disable(static_cast<Phase>(i));
+            run.core.internals().scheduler.disable(static_cast<Phase>(i));
         }
         for (const Phase phase : c.enabled) {
-            run.core.scheduler().enable(phase);
+            run.core.internals().scheduler.enable(phase);
         }
         std::string name = enabledPhases(run.core.scheduler());
         EXPECT_EQ(gameInPlay(run.core), c.inPlay) << '"' << name << '"';
@@ -164,10 +164,10 @@ TEST(GamePause, OnlyAGameInPlayPauses) {
 // The name prompt after a game over is no game either, whatever a phase says.
 TEST(GamePause, TheNamePromptIsNoGame) {
     PausableRun run;
-    run.core.state().points = 30000;
+    run.core.internals().state.points = 30000;
     run.core.start_Timer();
     ASSERT_TRUE(run.core.namePromptOpen());
-    run.core.scheduler().enable(Phase::main);
+    run.core.internals().scheduler.enable(Phase::main);
     EXPECT_FALSE(gameInPlay(run.core));
     EXPECT_FALSE(run.pause.toggle());
 }

@@ -14,15 +14,15 @@
 
 namespace briquo {
 
-// What the main window does with its games: records each into a folder, plays one recorded game
-// back, or neither (the tests' windows).
+// What a session does with its games: records each into a folder, plays one recorded game back,
+// or neither (the tests' windows).
 struct TapeMode {
     std::optional<std::filesystem::path> recordInto;
     std::optional<recording::Recording> watch;
 };
 
-// The clock, input and random sequence the window's core runs on, and what records or plays back
-// its games. Recording, the core reads the window's clock and input through the recorder's
+// The clock, input and random sequence a session's core runs on, and what records or plays back
+// its games. Recording, the core reads the session's clock and input through the recorder's
 // decorators; watching, it reads the recording's.
 class GameTape {
   public:
@@ -31,22 +31,26 @@ class GameTape {
     GameTape& operator=(const GameTape&) = delete;
     ~GameTape();
 
-    const Clock& clock() const;
-    InputSource& input();
-    RandomSource& random();
+    const Clock& clock() const { return *clock_; }
+    InputSource& input() { return *input_; }
+    RandomSource& random() { return *random_; }
 
-    // After the core is built: the recorder takes its tick hook, or the playback puts the core
-    // and the view where the recorded game began.
-    void attach(GameCore& core, BoardView& view);
+    // After the core is built: the recorder watches its ticks, or the playback puts the core
+    // where the recorded game began.
+    void attach(GameCore& core);
+    // Before the core goes: nothing watches it any more, and nothing is written.
+    void detach();
 
     // The ranking dialog's OK, just before the core takes it.
     void nameTyped(const std::string& typed);
 
-    // The window closes: a game in progress is written, marked unfinished.
+    // The session ends: a game in progress is written, marked unfinished.
     void close();
 
     // Watching: the playback, else none.
     recording::Playback* playback() { return playback_.get(); }
+    const recording::Playback* playback() const { return playback_.get(); }
+    bool watching() const { return watched_.has_value(); }
 
   private:
     void write(const recording::Recording& recording);
@@ -55,11 +59,15 @@ class GameTape {
     InputSource& windowInput_;
     std::optional<std::filesystem::path> folder_;
     std::optional<recording::Recording> watched_;
-    GameRandom random_;
+    GameRandom gameRandom_;
     recording::RecordingClock recordingClock_;
     recording::RecordingInput recordingInput_;
     std::unique_ptr<recording::Playback> playback_;
     std::unique_ptr<recording::GameRecorder> recorder_;
+    // What the core reads, chosen once: the playback's, the recorder's decorators, or the session's.
+    const Clock* clock_ = nullptr;
+    InputSource* input_ = nullptr;
+    RandomSource* random_ = nullptr;
 };
 
 }  // namespace briquo

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "flow/GamePause.h"
+#include "session/GamePause.h"
 
 namespace briquo {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/qt/GameTape.h"
+#include "session/GameTape.h"
 
 #include <chrono>
 #include <cstdio>
@@ -15,50 +15,37 @@ GameTape::GameTape(const Clock& clock, InputSource& input, TapeMode mode)
       folder_(std::move(mode.recordInto)),
       watched_(std::move(mode.watch)),
       recordingClock_(clock),
-      recordingInput_(input) {
+      recordingInput_(input),
+      clock_(&windowClock_),
+      input_(&windowInput_),
+      random_(&gameRandom_) {
     if (watched_) {
         playback_ = std::make_unique<recording::Playback>(*watched_);
+        clock_ = &playback_->clock();
+        input_ = &playback_->input();
+        random_ = &playback_->random();
+    } else if (folder_) {
+        clock_ = &recordingClock_;
+        input_ = &recordingInput_;
     }
 }
 
 GameTape::~GameTape() = default;
 
-const Clock& GameTape::clock() const {
+void GameTape::attach(GameCore& core) {
     if (playback_) {
-        return playback_->clock();
-    }
-    if (folder_) {
-        return recordingClock_;
-    }
-    return windowClock_;
-}
-
-InputSource& GameTape::input() {
-    if (playback_) {
-        return playback_->input();
-    }
-    if (folder_) {
-        return recordingInput_;
-    }
-    return windowInput_;
-}
-
-RandomSource& GameTape::random() {
-    if (playback_) {
-        return playback_->random();
-    }
-    return random_;
-}
-
-void GameTape::attach(GameCore& core, BoardView& view) {
-    if (playback_) {
-        playback_->begin(core, view);
+        playback_->begin(core);
         return;
     }
     if (folder_) {
         recorder_ = std::make_unique<recording::GameRecorder>(core, recordingClock_, recordingInput_);
         recorder_->onFinished = [this](const recording::Recording& recording) { write(recording); };
     }
+}
+
+void GameTape::detach() {
+    recorder_.reset();
+    playback_.reset();
 }
 
 void GameTape::nameTyped(const std::string& typed) {

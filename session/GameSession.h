@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "flow/Clock.h"
+#include "flow/GameClock.h"
+#include "flow/GameCore.h"
+#include "flow/NamePrompt.h"
+#include "ranking/ScoreFile.h"
+#include "rules/Game.h"
+#include "session/GamePause.h"
+#include "session/GameTape.h"
+#include "session/PauseButton.h"
+
+namespace briquo {
+
+// How a watched recording came to its end: played out as it was recorded, or departed from it,
+// with the first thing that differed.
+struct WatchOutcome {
+    std::optional<std::string> departure;
+};
+
+// One run of the game from the window's opening to its closing, with no window: the core, the
+// game clock and the pause, the recorder or the playback of a watched game and its pacing, and
+// the moments the ranking is read and written. Its clock, input, board view, name prompt, score
+// file and recordings folder come from outside. Whoever drives it asks msUntilDue(), waits that
+// long (or for an event) and calls runDue(); nothing in here waits or sleeps.
+class GameSession {
+  public:
+    // How often a pause asks a controller that is there for Start: nothing else is running then,
+    // and a press lasts far longer than this.
+    static constexpr std::int64_t kPausedButtonPollMs = 200;
+
+    // Loads as the main window does while it opens: the ranking is read from scoreFile (or the
+    // watched game puts its own in place), the panels show their first values, and the start
+    // phase is running. The controller's Start, if given, is asked for in the game's own ticks
+    // and, while paused, every kPausedButtonPollMs if a controller is there.
+    GameSession(const Clock& clock, InputSource& input, BoardView& view, NamePrompt& prompt,
+                std::filesystem::path scoreFile, TapeMode tape = {}, PauseButton* pauseButton = nullptr);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // How long from now until runDue() has something to do; none while nothing will come by
+    // itself: paused with no controller there, the name prompt open, a watch at its end, or the
+    // session over.
+    std::optional<std::int64_t> msUntilDue() const;
+    // Runs what is due now: the phases, or the watched game's next steps, and the controller's
+    // Start. Nothing when nothing is due.
+    void runDue();
+
+    // P, Pause or the controller's Start: a game in play pauses, a paused one resumes. True when
+    // anything changed.
+    bool togglePause();
+    // The window was left or minimised: a game in play pauses. True when it did.
+    bool leave();
+    bool paused() const { return pause_.paused(); }
+
+    // The ranking dialog's OK with the text as typed: the entry goes in, the title starts and the
+    // ranking is saved at once, so that a program that never reaches its end keeps it too.
+    // Returns the name as stored.
+    std::string confirmName(const std::string& typed);
+
+    // The end of the session: a game in progress is dropped (its recording kept, marked
+    // unfinished) and the ranking saved. Only the first call does anything; after it nothing is
+    // due any more.
+    void end();
+    bool ended() const { return ended_; }
+
+    // Writes the ranking as it stands, for an exit that never comes to end(); why it failed, if it
+    // did. A watched game's ranking is not the player's: it is never written.
+    std::optional<std::string> saveRankingNow();
+
+    bool watching() const { return tape_.watching(); }
+    // A watched game that has come to its end; none before, and none when not watching.
+    const std::optional<WatchOutcome>& watchOutcome() const { return watchOutcome_; }
+
+    const GameCore& core() const { return core_; }
+    // For tests that set a position up by hand.
+    GameCore& core() { return core_; }
+
+  private:
+    // The core opens the player's name prompt; a watched game confirms its recorded names itself.
+    class PromptGate : public NamePrompt {
+      public:
+        PromptGate(NamePrompt& prompt, bool watching) : prompt_(prompt), watching_(watching) {}
+        void openNamePrompt(std::int16_t rankSlot) override {
+            if (!watching_) {
+                prompt_.openNamePrompt(rankSlot);
+            }
+        }
+
+      private:
+        NamePrompt& prompt_;
+        bool watching_;
+    };
+
+    void runPlayback();
+    void endWatch();
+    std::optional<std::int64_t> watchDueMs() const;
+    void saveAndSay();
+
+    GameClock clock_;  // what the game reads: stands still while paused
+    BoardView& view_;
+    SharedScoreFile scoreFile_;
+    PauseButton* pauseButton_;
+    GameTape tape_;  // records the core's games, or plays one back
+    PromptGate prompt_;
+    GameCore core_;
+    GamePause pause_;
+    std::int64_t watchOriginMs_ = 0;  // on clock_, the moment the recording's first tick is shown
+    std::optional<WatchOutcome> watchOutcome_;
+    bool ended_ = false;
+};
+
+}  // namespace briquo

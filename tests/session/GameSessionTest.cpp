@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game session with no window: when it says it is next due, when the ranking is read and
+// written, and how a watched game comes to its end.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "flow/Headless.h"
+#include "ranking/ScoreFile.h"
+#include "recording/GameRecorder.h"
+#include "replay/Replay.h"
+#include "session/GameSession.h"
+#include "tests/ranking/ScratchFolder.h"
+#include "tests/support/RecordingPrompt.h"
+#include "tests/support/ScriptedInput.h"
+#include "tests/support/ScriptedPauseButton.h"
+
+namespace briquo::test {
+namespace {
+
+using namespace input;
+
+ino_t inodeOf(const std::filesystem::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A session as the window drives it: it waits as long as the session says, then runs what is due.
+struct DrivenSession {
+    explicit DrivenSession(const std::filesystem::path& scoreFile, TapeMode tape = {})
+        : session(clock, input, view, prompt, scoreFile, std::move(tape), &button) {}
+
+    // One wake-up: false when the session says nothing will be due.
+    bool wake() {
+        const std::optional<std::int64_t> due = session.msUntilDue();
+        if (!due) {
+            return false;
+        }
+        clock.advance(*due);
+        ++wakeUps;
+        session.runDue();
+        return true;
+    }
+    template <typename Done>
+    bool wakeUntil(Done&& done, int limit = 100000) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            if (!wake()) {
+                return false;
+            }
+        }
+        return done();
+    }
+    bool inPlay() const { return gameInPlay(session.core()); }
+
+    ManualClock clock;
+    SilentView view;
+    ScriptedInput input;
+    RecordingPrompt prompt;
+    ScriptedPauseButton button;
+    GameSession session;
+    int wakeUps = 0;
+};
+
+// One wake-up per due moment, each one period apart on the title; none while paused unless a
+// controller is there, and then only at the pause's slow pace.
+TEST(GameSession, SaysWhenItIsDueAndWaitsOnNothingWhilePaused) {
+    ScratchFolder folder;
+    DrivenSession run(folder.path() / "scoredata");
+    EXPECT_EQ(run.session.msUntilDue(), PhaseScheduler::kPeriodMs) << "the start tick";
+    ASSERT_TRUE(run.wake());
+    ASSERT_TRUE(run.session.core().scheduler().isEnabled(Phase::title));
+    EXPECT_EQ(run.session.msUntilDue(), PhaseScheduler::kPeriodMs) << "the first title tick";
+
+    // A minute of title: one wake-up per title tick, Start read in them and pausing nothing.
+    const int before = run.wakeUps;
+    run.button.presses = 1;
+    while (run.clock.nowMs() < 60000) {
+        ASSERT_TRUE(run.wake());
+    }
+    EXPECT_EQ(run.wakeUps - before, 60000 / PhaseScheduler::kPeriodMs);
+    EXPECT_EQ(run.button.presses, 0);
+    EXPECT_FALSE(run.session.paused());
+
+    run.input.mask = inButton1;
+    ASSERT_TRUE(run.wakeUntil([&] { return run.inPlay(); }));
+    run.input.mask = 0;
+    ASSERT_TRUE(run.wakeUntil([&] { return run.session.core().state().pieceRow > 2; }));
+    EXPECT_FALSE(run.session.paused()) << "a press on the title paused the game it started";
+    const std::int64_t dueInPlay = *run.session.msUntilDue();
+
+    ASSERT_TRUE(run.session.togglePause());
+    EXPECT_FALSE(run.session.msUntilDue().has_value()) << "a pause with no controller woke the game";
+    EXPECT_FALSE(run.wake());
+    run.button.there = true;
+    EXPECT_EQ(run.session.msUntilDue(), GameSession::kPausedButtonPollMs);
+    const GameState paused = run.session.core().state();
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(run.wake());
+    }
+    EXPECT_TRUE(run.session.paused());
+    EXPECT_EQ(run.session.core().state().pieceRow, paused.pieceRow);
+    EXPECT_EQ(run.session.core().state().board.cells, paused.board.cells);
+
+    run.button.presses = 1;
+    ASSERT_TRUE(run.wake());
+    EXPECT_FALSE(run.session.paused()) << "Start resumes";
+    EXPECT_EQ(run.session.msUntilDue(), dueInPlay) << "the next tick kept its distance over the pause";
+}
+
+// The ranking is read while the session opens, written when a name is confirmed and once more at
+// the end; after the end nothing is due and nothing is written again.
+TEST(GameSession, ReadsTheRankingAtTheStartAndWritesItAtOkAndAtTheEnd) {
+    ScratchFolder folder;
+    const std::filesystem::path scoreFile = folder.path() / "scoredata";
+    RankingTable stored;
+    applyDefaultRanking(stored);
+    stored.rankScores[0] = 3000;
+    stored.rankNames[9] = "kept";
+    ASSERT_FALSE(saveRanking(scoreFile, stored).has_value());
+
+    DrivenSession run(scoreFile);
+    EXPECT_EQ(run.session.core().ranking(), stored);
+    EXPECT_EQ(run.session.core().state().hiScore, 3000);
+
+    run.session.core().internals().state.points = 1200;
+    run.session.core().start_Timer();
+    ASSERT_EQ(run.prompt.opened, 1);
+    EXPECT_FALSE(run.session.msUntilDue().has_value()) << "the name prompt waits for its OK";
+    EXPECT_EQ(run.session.confirmName("Hanako"), "Hanako");
+    const RankingTable atOk = rankingFromBytes(readBytes(scoreFile));
+    EXPECT_EQ(atOk.rankNames[1], "Hanako");
+    EXPECT_EQ(atOk.rankNames[9], "kept");
+    EXPECT_EQ(run.session.msUntilDue(), PhaseScheduler::kPeriodMs) << "the title one period after OK";
+
+    // Every save puts a new file in place of the old one: a new inode says a save was made.
+    const ino_t atOkFile = inodeOf(scoreFile);
+    run.session.end();
+    EXPECT_TRUE(run.session.ended());
+    EXPECT_NE(inodeOf(scoreFile), atOkFile) << "the end saved nothing";
+    EXPECT_EQ(rankingFromBytes(readBytes(scoreFile)), atOk);
+    EXPECT_FALSE(run.session.msUntilDue().has_value());
+    const ino_t atEndFile = inodeOf(scoreFile);
+    run.session.end();
+    EXPECT_EQ(inodeOf(scoreFile), atEndFile) << "a second end saved again";
+}
+
+// A game recorded headless: the start button on the first title tick, Left, then Down, which
+// lands the first piece; left unfinished after 2.5 s.
+recording::Recording shortGame() {
+    ManualClock clock;
+    HeadlessView view(clock);
+    replay::LoggedInput input(clock, {{0, inButton1}, {200, inLeft}, {400, inDown}});
+    recording::RecordingClock recordedClock(clock);
+    recording::RecordingInput recordedInput(input);
+    SilentPrompt prompt;
+    GameRandom random;
+    GameCore core(view, recordedInput, prompt, recordedClock, random);
+    recording::GameRecorder recorder(core, recordedClock, recordedInput);
+    RankingTable ranking;
+    applyDefaultRanking(ranking);
+    core.formLoad(ranking);
+    runUntil(core, clock, 2500);
+    return recorder.close().value();
+}
+
+// A watch plays the recording at its own pace and tells its driver how it ended: played out, or
+// departed with the first difference. Either way it never writes the score file.
+TEST(GameSession, AWatchEndsPlayedOutOrDepartedAndWritesNoScoreFile) {
+    const recording::Recording recorded = shortGame();
+    recording::Recording changed = recorded;
+    changed.masks.at(1).mask = inRight;
+    const std::int64_t lastingMs = recorded.readings.back() - recorded.readings.front();
+    struct Case {
+        const recording::Recording* recording;
+        bool departs;
+    };
+    for (const Case& c : {Case{&recorded, false}, Case{&changed, true}}) {
+        ScratchFolder folder;
+        const std::filesystem::path scoreFile = folder.path() / "scoredata";
+        DrivenSession run(scoreFile, TapeMode{std::nullopt, *c.recording});
+        ASSERT_TRUE(run.session.watching());
+        EXPECT_FALSE(run.session.watchOutcome().has_value());
+        ASSERT_TRUE(run.wakeUntil([&] { return run.session.watchOutcome().has_value(); }))
+            << "the watch never ended";
+        EXPECT_LE(run.clock.nowMs(), lastingMs + PhaseScheduler::kPeriodMs) << "the watch ran past its time";
+        EXPECT_EQ(run.session.watchOutcome()->departure.has_value(), c.departs);
+        EXPECT_FALSE(run.session.msUntilDue().has_value()) << "a watch at its end is still due";
+        EXPECT_EQ(run.prompt.opened, 0);
+        run.session.end();
+        EXPECT_FALSE(std::filesystem::exists(scoreFile)) << "a watch wrote the player's ranking";
+    }
+}
+
+}  // namespace
+}  // namespace briquo::test

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/qt/SessionLog.h"
+
+namespace briquo {
+
+Q_LOGGING_CATEGORY(sessionLog, "briquo.session", QtInfoMsg)
+
+}  // namespace briquo
