@@ -101,10 +101,10 @@ close_case() {
     kill "$game_pid"
     reap_game
 }
-close_case "a close received and not answered" 'briquo.session: started\n' 'briquo.session: close requested\n' \
+close_case "a close received and not answered" 'briquo.session: started\n' 'briquo.session: close request received\n' \
     "the close reached it and it did not end"
 close_case "a close never delivered" 'briquo.session: started\n' '' "the close was not delivered to it"
 close_case "a build that can log closes and logged none" '' '' "the close was not delivered to it" \
-    "# can log: close requested"
+    "# can log: close request received"
 close_case "a game that logs nothing" '' '' "whether the close reached it is not known"
 echo PASS

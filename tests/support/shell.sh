@@ -129,13 +129,14 @@ on_screen() {
 # ---- The game in a real window.
 # What a test's game holds: its process, its log (standard output and error) and its main window.
 # Its session log is on: the game says on standard error what it received ("briquo.session: close
-# requested"), so that a test can tell a close the game did not answer from one that never came.
+# request received"), so that a test can tell a close the game did not answer from one that never
+# came. A line holding kCloseLogged counts ("close requested" would too).
 game_pid=""
 game_log=""
 game_window=""
 kSessionLogRule="briquo.session.debug=true"
 kSessionLogPrefix="briquo.session: "
-kCloseLogged="briquo.session: close requested"
+kCloseLogged="briquo.session: close request"
 # A starved window manager may pass a close on late: once the game's log shows that it gets no
 # close at all, a close is waited for this much longer (tenths of a second) before it counts as
 # lost on the way.
