@@ -20,13 +20,13 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" -LE "$serial_labels"
 ctest --test-dir build --output-on-failure -L "e2e|x11"
 
-# The package is made from this build, optimised as a distribution builds it. The tests are built
+# The package is made from this build, optimised and hardened as Debian builds it. The tests are built
 # too: GCC warns differently at -O3, and a packager who runs the tests compiles them with the same
 # flags. The install checks run here rather than in build/: the .deb, lintian, apt and the game
 # built without the test libraries.
 echo "== release build (build-release/): warning-free at -O3, and the package's checks"
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRIQUO_GUI=ON -DBRIQUO_SANITIZE=OFF -DBRIQUO_WERROR=ON \
-    -DBUILD_TESTING=ON >/dev/null
+    -DBRIQUO_DEBIAN_FLAGS=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build build-release -j "$jobs"
 ctest --test-dir build-release --output-on-failure -L install
 

@@ -115,11 +115,15 @@ RecordingSave saveRecording(const fs::path& folder, const Recording& recording, 
     return {written.file, std::nullopt};
 }
 
-void pruneRecordings(const fs::path& folder) {
-    struct Entry {
-        std::string name;
-        int points;
-    };
+namespace {
+
+struct Entry {
+    std::string name;
+    int points;
+};
+
+// The recordings the game made in folder, in no order.
+std::vector<Entry> recordingEntries(const fs::path& folder) {
     std::vector<Entry> entries;
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
@@ -130,6 +134,25 @@ void pruneRecordings(const fs::path& folder) {
             entries.push_back({name, *points});
         }
     }
+    return entries;
+}
+
+}  // namespace
+
+std::optional<fs::path> newestRecording(const fs::path& folder) {
+    const std::vector<Entry> entries = recordingEntries(folder);
+    // The names begin with the time, so the greatest name is the newest game.
+    const auto newest = std::max_element(entries.begin(), entries.end(),
+                                         [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    if (newest == entries.end()) {
+        return std::nullopt;
+    }
+    return folder / newest->name;
+}
+
+void pruneRecordings(const fs::path& folder) {
+    std::vector<Entry> entries = recordingEntries(folder);
+    std::error_code ec;
     if (entries.size() <= kKeptNewest) {
         return;
     }

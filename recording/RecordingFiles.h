@@ -56,6 +56,10 @@ RecordingSave saveRecording(const std::filesystem::path& folder, const Recording
 // anything else in the folder is left alone.
 void pruneRecordings(const std::filesystem::path& folder);
 
+// The newest recording in folder, by the time its name begins with, finished or not; none when
+// the folder holds none (or is not there). Only regular files named like a recording count.
+std::optional<std::filesystem::path> newestRecording(const std::filesystem::path& folder);
+
 // A recording file read whole, or one line saying why it could not be: the file, the line, the fault.
 struct RecordingLoad {
     std::optional<Recording> recording;

@@ -84,9 +84,13 @@ std::vector<GameOption> gameOptions() {
              options.saveOptions = true;
              return std::nullopt;
          }},
-        {QCommandLineOption(QStringLiteral("watch"),
-                            QStringLiteral("Plays the recorded game FILE in the window, at its own speed."),
-                            QStringLiteral("FILE")),
+        {QCommandLineOption(
+             QStringLiteral("watch"),
+             QStringLiteral("Plays the recorded game FILE in the window, at its own speed, and "
+                            "ends with it: status 0 when it played as recorded, 1 "
+                            "when it played otherwise. \"last\" is the newest "
+                            "recording (./last is a file of that name)."),
+             QStringLiteral("FILE")),
          [](GameOptions& options, const QString& value) -> std::optional<QString> {
              options.watchFile = argumentBytes(value);
              return std::nullopt;

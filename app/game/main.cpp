@@ -2,7 +2,9 @@
 // BRIQUO: opens the main window and runs the game until it is closed.
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "app/game/CommandLine.h"
@@ -29,20 +31,56 @@
 
 namespace {
 
+// How long the last picture of a watched recording stays before the program ends: a moment of
+// real time for the eye, which the game's clock knows nothing of.
+constexpr int kLastPictureMs = 2000;
+
+// The recording --watch names: "last" is the newest in the replays folder (a file of that name
+// is "./last"); any other name is the file itself, its bytes as given. None, and one line said,
+// when there is none to play.
+std::optional<std::string> watchedFile(const std::string& given) {
+    if (given != "last") {
+        return given;
+    }
+    const std::optional<std::filesystem::path> folder = briquo::recording::recordingsFolder();
+    if (!folder) {
+        std::fprintf(stderr,
+                     "briquo: --watch last: neither XDG_DATA_HOME nor HOME names the replays folder\n");
+        return std::nullopt;
+    }
+    const std::optional<std::filesystem::path> newest = briquo::recording::newestRecording(*folder);
+    if (!newest) {
+        std::fprintf(stderr, "briquo: --watch last: no recording yet in %s\n", folder->c_str());
+        return std::nullopt;
+    }
+    return newest->string();
+}
+
+// What the game is to record or play.
+struct Tape {
+    briquo::TapeMode mode;
+    std::string watchedFile;  // the file played, as it is named in what the program says
+};
+
 // --watch plays a recorded game in the window, read before any display so that a bad file needs
 // none; otherwise every game is recorded. None, and one line said, when the file cannot be played.
-std::optional<briquo::TapeMode> tapeModeFor(const briquo::GameOptions& options) {
-    briquo::TapeMode tape;
-    if (const std::optional<std::string>& file = options.watchFile) {
+std::optional<Tape> tapeFor(const briquo::GameOptions& options) {
+    Tape tape;
+    if (options.watchFile) {
+        const std::optional<std::string> file = watchedFile(*options.watchFile);
+        if (!file) {
+            return std::nullopt;
+        }
         briquo::recording::RecordingLoad load = briquo::recording::loadRecordingFile(*file);
         if (load.error) {
             std::fprintf(stderr, "briquo: --watch %s\n", load.error->c_str());
             return std::nullopt;
         }
-        tape.watch = std::move(load.recording);
+        tape.mode.watch = std::move(load.recording);
+        tape.watchedFile = *file;
     } else {
-        tape.recordInto = briquo::recording::recordingsFolder();
-        if (!tape.recordInto) {
+        tape.mode.recordInto = briquo::recording::recordingsFolder();
+        if (!tape.mode.recordInto) {
             std::fprintf(stderr,
                          "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
         }
@@ -106,7 +144,7 @@ int main(int argc, char** argv) {
     }
     const briquo::GameOptions options = playerOptions(commandLine.options);
 
-    std::optional<briquo::TapeMode> tape = tapeModeFor(options);
+    std::optional<Tape> tape = tapeFor(options);
     if (!tape) {
         return briquo::kBadCommandLine;
     }
@@ -148,11 +186,11 @@ int main(int argc, char** argv) {
     briquo::LiveDevices devices(keys, stick);
     briquo::InputPoller poller(devices);
     briquo::StickStart startButton(stick);
-    const bool watching = tape->watch.has_value();
+    const bool watching = tape->mode.watch.has_value();
     briquo::SteadyClock clock;
     briquo::MainWindow window;
     briquo::GameSession session(clock, poller, window, window, briquo::scoreFilePath(briquo::programDir()),
-                                std::move(*tape), &startButton);
+                                std::move(tape->mode), &startButton);
     window.drive(session);
     keys.watch(&window);
     // The session ends (the ranking saved), then the window closes, which it does even with the
@@ -163,7 +201,24 @@ int main(int argc, char** argv) {
         window.close();
     });
     // exit, not quit: quit would first ask every open window to close, and a window may refuse.
-    QObject::connect(&window, &briquo::MainWindow::sessionEnded, &app, [] { QCoreApplication::exit(0); });
+    // A watch that played otherwise ends with status 1, however its window is closed.
+    int exitStatus = 0;
+    QObject::connect(&window, &briquo::MainWindow::sessionEnded, &app,
+                     [&exitStatus] { QCoreApplication::exit(exitStatus); });
+    if (watching) {
+        window.showRecording(
+            QString::fromLocal8Bit(std::filesystem::path(tape->watchedFile).stem().string()));
+        // A watch ends like a film: where it departed is said, the last picture stays for a
+        // moment, and the program ends.
+        QObject::connect(&window, &briquo::MainWindow::watchEnded, &window, [&](bool departed) {
+            if (departed) {
+                std::fprintf(stderr, "briquo: %s plays otherwise: %s\n", tape->watchedFile.c_str(),
+                             session.watchOutcome()->departure->c_str());
+                exitStatus = 1;
+            }
+            QTimer::singleShot(kLastPictureMs, &window, [&] { window.endSession(); });
+        });
+    }
     // Zoomed, the window leaves room on its right for the help card, so that neither goes off
     // the screen.
     if (options.zoom) {

@@ -33,11 +33,12 @@ int main(int argc, char** argv) {
     const replay::CommandLineParse args =
         parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
     if (args.error) {
-        return fail(*args.error + "; " + kUsage);
+        std::cerr << badCommandLineText(*args.error);
+        return kBadInput;
     }
     const CommandLine& options = args.options;
     if (options.help) {
-        std::cout << kUsage << '\n';
+        std::cout << helpText();
         return 0;
     }
     // A recorded game carries its own ranking and random position: the other options do not apply.

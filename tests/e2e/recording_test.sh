@@ -3,8 +3,9 @@
 # A recorded game in a real X window: games played with xdotool (a move, a turn, a pause, Down
 # held) until one wipes a row and enters the ranking; its recording appears in the replays folder,
 # the replay tool checks it and ends in the well the last screenshot of the game showed, and
-# --watch plays it to the same well without touching the score file or recording again. A game
-# left running is kept as unfinished.
+# --watch plays it to the same well without touching the score file or recording again, then ends
+# by itself; with one mask changed it names the first departure and ends with status 1. A game
+# left running is kept as unfinished, and --watch last plays it.
 # Usage: recording_test.sh <built briquo> <built briquo-replay> <assets folder>
 set -euo pipefail
 trap 'echo "line $LINENO: exit $?" >&2' ERR
@@ -227,16 +228,25 @@ if ! shows_well "$work/checked-well.txt" $game_frames; then
     fail "the last screenshots' well differs from the checked game's"
 fi
 
-# ---- Watching: the same game, the same well at its end, the score file as it was.
+# ---- Watching: the same game under a caption that names the recording, the same well at its end,
+# which stays a moment; then the program ends by itself with status 0, the score file as it was.
 cp "$work/scoredata" "$work/scoredata-before"
 count=$(recordings | wc -l)
-open_game "$work" "$work/watch.log" --watch "$recording" || fail "--watch opened no active window named BRIQUO"
-wid=$game_window
+# The recorded game takes as long again, the name's wait included.
+# (A window's ticks come off the script's grid, so --script says it is not exact: exit status 1.)
+script_times=$({ "$replay_tool" --script "$recording" 2>/dev/null || true; } | awk '{print $2}' | sed -n '1p;$p' | tr '\n' ' ')
+read -r first last <<<"$script_times"
+recorded_ms=$((last - first))
+caption="BRIQUO - recording $(basename "$recording" .briquo-game)"
 watch_start=$(date +%s%N)
+start_game "$work" "$work/watch.log" --watch "$recording"
+wait_for_window "$caption" || fail "--watch opened no window named \"$caption\""
+wid=$window_id
 start_frames "$wid"
-# The screenshots stop once the title is back after the game.
+# The screenshots stop once the game over's title picture is up, the last picture: the game's
+# end is among those before it. Generous: the recorded time and a minute for a busy machine.
 seen_game=0
-for ((t = 0; t < 1200; t++)); do
+for ((t = 0; t < (recorded_ms + 60000) / 100; t++)); do
     newest=$({ ls -r "$frames"/*.xwd 2>/dev/null || true; } | sed -n 1p)
     if [ -n "$newest" ]; then
         if ! shows_title "$newest"; then
@@ -245,29 +255,48 @@ for ((t = 0; t < 1200; t++)); do
             break
         fi
     fi
+    game_running || break
     sleep 0.1
 done
-sleep 0.3
 stop_frames
-# The recorded game takes as long again, the name's wait included.
-# (A window's ticks come off the script's grid, so --script says it is not exact: exit status 1.)
-script_times=$({ "$replay_tool" --script "$recording" 2>/dev/null || true; } | awk '{print $2}' | sed -n '1p;$p' | tr '\n' ' ')
-read -r first last <<<"$script_times"
-left=$(((last - first) / 1000 + 2 - ($(date +%s%N) - watch_start) / 1000000000))
-[ "$left" -le 0 ] || sleep "$left"
+wait_game_end $(((recorded_ms + 62000) / 100)) "the watch's own end" ||
+    fail "the watch did not end by itself $(((recorded_ms + 62000) / 1000)) s after it began"
+watch_ms=$((($(date +%s%N) - watch_start) / 1000000))
+status=$game_status
+[ "$status" = 0 ] || fail "a watch played out exited $status: $(game_said)"
+# It cannot be over sooner than the recording and the last picture's two seconds.
+[ "$watch_ms" -ge $((recorded_ms + 2000)) ] ||
+    fail "the watch ended after $watch_ms ms, the recording lasts $recorded_ms ms and its last picture 2000 more"
 # As in the game, one of the last few screenshots must show the checked well.
 watched_frames=$(last_game_frames 5) || fail "no screenshot of the watched game's end"
 if ! shows_well "$work/checked-well.txt" $watched_frames; then
     diff "$work/checked-well.txt" "$work/screen-well.txt" >&2 || true
     fail "the watched game ends in another well"
 fi
-wait_for_window BRIQUO 50 || fail "the watch window's title says: $(xdotool getwindowname "$wid")"
-activate_window "$wid" || fail "the watch window could not be made active for the close"
-send_close alt+F4
-wait_game_end 100 "Alt+F4" || fail "the watch window did not close"
 [ -z "$(game_said)" ] || fail "--watch said: $(game_said)"
 cmp "$work/scoredata-before" "$work/scoredata" || fail "--watch changed the score file"
 [ "$(recordings | wc -l)" = "$count" ] || fail "--watch wrote a recording"
+
+# ---- A recording with one mask changed (the first Left made Right) plays otherwise: one line
+# names the first departure as the replay tool does, and the program ends with status 1.
+changed=$work/changed.briquo-game
+awk 'BEGIN { done = 0 } !done && $1 == "mask" && $3 == "1" { print $1, $2, 4; done = 1; next } { print }' \
+    "$recording" >"$changed"
+! cmp -s "$recording" "$changed" || fail "the recording has no Left to change"
+status=0
+"$replay_tool" --check "$changed" >/dev/null 2>"$work/changed-check.err" || status=$?
+[ "$status" = 1 ] || fail "briquo-replay --check on the changed recording exited $status: $(cat "$work/changed-check.err")"
+start_game "$work" "$work/changed.log" --watch "$changed"
+wait_game_end $(((recorded_ms + 62000) / 100)) "the changed recording's watch" ||
+    fail "the changed recording's watch did not end by itself"
+status=$game_status
+game_said >"$work/changed.err"
+[ "$status" = 1 ] || fail "a watch that plays otherwise exited $status: $(cat "$work/changed.err")"
+[ "$(wc -l <"$work/changed.err")" = 1 ] || fail "the watch that plays otherwise said: $(cat "$work/changed.err")"
+grep -q '^briquo: .*changed\.briquo-game plays otherwise: at tick [0-9]* (game time [0-9]* ms): .' "$work/changed.err" ||
+    fail "the departure is not named: $(cat "$work/changed.err")"
+[ "$(sed 's/.* plays otherwise: //' "$work/changed.err")" = "$(sed 's/.* plays otherwise: //' "$work/changed-check.err")" ] ||
+    fail "the watch and briquo-replay --check name other departures: $(cat "$work/changed.err" "$work/changed-check.err")"
 
 # ---- A game left running when the window closes is kept, marked unfinished, and checks.
 open_game "$work" "$work/left.log" || fail "no active window named BRIQUO for the game left running"
@@ -280,6 +309,25 @@ left=$(recordings | grep -- '-unfinished\.briquo-game$' | tail -n1)
 [ -n "$left" ] || fail "the game left running was not kept"
 grep -q '^status unfinished$' "$left" || fail "the game left running is not marked unfinished"
 "$replay_tool" --check "$left" >/dev/null 2>"$work/left-check.err" || fail "the unfinished game does not check: $(cat "$work/left-check.err")"
+
+# ---- --watch last: the newest recording, here the game left running, even with a file named
+# "last" in the folder it starts in (that one is "./last"), ending by itself with status 0.
+echo "nonsense" >"$work/last"
+caption="BRIQUO - recording $(basename "$left" .briquo-game)"
+start_game "$work" "$work/last.log" --watch last
+wait_for_window "$caption" || fail "--watch last opened no window named \"$caption\""
+wait_game_end 900 "--watch last" || fail "--watch last did not end by itself"
+[ "$game_status" = 0 ] || fail "--watch last exited $game_status: $(game_said)"
+status=0
+(cd "$work" && exec ./briquo --watch ./last) 2>"$work/dot-last.err" || status=$?
+[ "$status" = 2 ] || fail "--watch ./last, not a recording, exited $status"
+grep -q "last" "$work/dot-last.err" || fail "--watch ./last said: $(cat "$work/dot-last.err")"
+# No recording yet: one line, exit status 2, before any window.
+status=0
+XDG_DATA_HOME=$work/nothing-yet "$work/briquo" --watch last 2>"$work/none.err" || status=$?
+[ "$status" = 2 ] || fail "--watch last with no recording exited $status"
+[ "$(wc -l <"$work/none.err")" = 1 ] && grep -q "no recording yet" "$work/none.err" ||
+    fail "--watch last with no recording said: $(cat "$work/none.err")"
 
 # A file that is not a recording: one line, exit status 2.
 echo "nonsense" >"$work/bad.briquo-game"

@@ -27,6 +27,11 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [ -f "$prefix/share/icons/hicolor/32x32/apps/$(key Icon).png" ] || fail "Icon '$(key Icon)' is not installed"
 comment=$(key Comment)
 [ -n "$comment" ] && [ "$(wc -l <<<"$comment")" -eq 1 ] || fail "Comment must be one line"
+# The launcher shows the game starting until its window is up; Qt answers the notification.
+[ "$(key StartupNotify)" = true ] || fail "StartupNotify is '$(key StartupNotify)'"
+for localised in 'Name\[ja\]' 'Comment\[ja\]' Keywords; do
+    [ -n "$(key "$localised")" ] || fail "the menu entry has no ${localised//\\/}"
+done
 
 # The AppStream data: its file name is its id, it launches this entry and it has what software
 # centres show.
@@ -36,6 +41,17 @@ grep -q '<launchable type="desktop-id">briquo.desktop</launchable>' "$metainfo" 
 for element in '<description>' '<content_rating type="oars-1.1"' '<project_license>GPL-3.0-or-later</project_license>'; do
     grep -q "$element" "$metainfo" || fail "the metainfo lacks $element"
 done
+
+# One history in two places, both made from NEWS: the changelog's versions are the AppStream
+# releases, newest first, and the newest is the package's.
+changelog_versions=$(gzip -dc "$prefix/share/doc/briquo/changelog.gz" | sed -n 's/^briquo (\([^)]*\)).*/\1/p')
+release_versions=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo")
+[ -n "$changelog_versions" ] || fail "the changelog names no version"
+[ "$changelog_versions" = "$release_versions" ] ||
+    fail "the changelog's versions ($(echo $changelog_versions)) are not the releases' ($(echo $release_versions))"
+package_version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+[ "$(head -n 1 <<<"$changelog_versions")" = "$package_version" ] ||
+    fail "the newest changelog entry is not the package's version $package_version"
 
 # The manual page as man shows it: any warning of groff's counts as a fault.
 page=$prefix/share/man/man6/briquo.6.gz

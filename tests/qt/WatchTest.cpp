@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -56,8 +57,9 @@ std::string outcomeWell(const std::string& outcome) {
 // The window plays the recording to its end.
 struct Watched {
     QString title;
-    std::string well;    // the core's
-    bool screenShowsIt;  // every landed cell shows on the board
+    QList<QList<QVariant>> ends;  // the watchEnded signals, each with its departed flag
+    std::string well;             // the core's
+    bool screenShowsIt;           // every landed cell shows on the board
     bool scoreFileMade;
 };
 
@@ -70,6 +72,8 @@ Watched watch(const recording::Recording& recording) {
     GameSession session(clock, keys, window, window, scoreFile, TapeMode{std::nullopt, recording});
     window.setSleeper([&](std::chrono::milliseconds ms) { clock.advance(ms.count()); });
     window.drive(session);
+    window.showRecording(QStringLiteral("20261220-093012-1840"));
+    QSignalSpy ends(&window, &MainWindow::watchEnded);
     window.show();
     const std::int64_t lastingMs = recording.readings.back() - recording.readings.front();
     // Played at the recording's own pace: it is over once its time has passed on the clock.
@@ -85,28 +89,34 @@ Watched watch(const recording::Recording& recording) {
                 shown && (board(col, row) == cell::Empty || window.board().code(col, row) == board(col, row));
         }
     }
-    return {window.windowTitle(), wellText([&](int col, int row) { return board(col, row); }), shown,
+    return {window.windowTitle(), ends, wellText([&](int col, int row) { return board(col, row); }), shown,
             std::filesystem::exists(scoreFile)};
 }
 
-// Watching plays the recorded game in the window at its own pace to the well it was left in, and
-// touches no score file.
+// Watching plays the recorded game in the window at its own pace to the well it was left in,
+// under a caption that says it is a recording, touches no score file, and says once that it
+// played out as recorded.
 TEST(WatchedGames, EndInTheRecordedWell) {
     const recording::Recording game = shortGame();
     ASSERT_NE(outcomeWell(game.outcome).find_first_not_of("0\n"), std::string::npos);
     const Watched watched = watch(game);
-    EXPECT_EQ(watched.title, "BRIQUO");
+    EXPECT_EQ(watched.title, "BRIQUO - recording 20261220-093012-1840");
+    ASSERT_EQ(watched.ends.size(), 1);
+    EXPECT_EQ(watched.ends.front().front().toBool(), false);
     EXPECT_EQ(watched.well, outcomeWell(game.outcome));
     EXPECT_TRUE(watched.screenShowsIt);
     EXPECT_FALSE(watched.scoreFileMade);
 }
 
-// A recording that does not play as stored says so in the window's title.
+// A recording that does not play as stored says so in the window's title and in its one end
+// signal, and stops there.
 TEST(WatchedGames, SayWhenTheyPlayOtherwise) {
     recording::Recording changed = shortGame();
     changed.masks.at(1).mask = input::inRight;
     const Watched watched = watch(changed);
-    EXPECT_EQ(watched.title, "BRIQUO - the recording plays otherwise");
+    EXPECT_EQ(watched.title, "BRIQUO - recording 20261220-093012-1840 plays otherwise");
+    ASSERT_EQ(watched.ends.size(), 1);
+    EXPECT_EQ(watched.ends.front().front().toBool(), true);
     EXPECT_EQ(watched.well, outcomeWell(recording::playRecording(changed).outcome));
 }
 

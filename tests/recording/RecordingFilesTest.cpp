@@ -285,3 +285,31 @@ TEST(RecordingFilesPruning, AmongEqualOlderGamesTheNewerStay) {
 
 }  // namespace
 }  // namespace briquo::recording
+
+namespace briquo::recording {
+namespace {
+
+// "--watch last" plays the game that ended last: the greatest time in a name wins over higher
+// points, a second game of the same second and points (its "_02") over the first, and what is no
+// recording the game made (a folder or a link with a newer name, another file) never counts.
+TEST(RecordingFilesNewest, IsTheGameThatEndedLast) {
+    ScratchFolder folder;
+    EXPECT_EQ(newestRecording(folder.path()), std::nullopt) << "an empty folder";
+    EXPECT_EQ(newestRecording(folder / "missing"), std::nullopt) << "no folder at all";
+
+    writeBytes(folder / "zz-notes.txt", "mine");
+    writeBytes(folder / "20261220-093012-1840.briquo-game", "x");
+    EXPECT_EQ(newestRecording(folder.path()), folder / "20261220-093012-1840.briquo-game");
+
+    writeBytes(folder / "20261220-083012-9999.briquo-game", "x");
+    writeBytes(folder / "20261220-093012-1840_02.briquo-game", "x");
+    fs::create_directory(folder / "20261221-000000-0.briquo-game");
+    fs::create_symlink(folder / "zz-notes.txt", folder / "20261221-000001-0.briquo-game");
+    EXPECT_EQ(newestRecording(folder.path()), folder / "20261220-093012-1840_02.briquo-game");
+
+    writeBytes(folder / "20261220-100000-0-unfinished.briquo-game", "x");
+    EXPECT_EQ(newestRecording(folder.path()), folder / "20261220-100000-0-unfinished.briquo-game");
+}
+
+}  // namespace
+}  // namespace briquo::recording

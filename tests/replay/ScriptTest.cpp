@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Arguments{{}, std::nullopt, std::nullopt, false, ""},
         Arguments{{"--ticks", "--random", "r.txt", "--ranking", "scoredata"}, "r.txt", "scoredata", true, ""},
         Arguments{{"--random", "--ticks"}, "--ticks", std::nullopt, false, ""},
-        Arguments{{"--random"}, std::nullopt, std::nullopt, false, "--random needs a FILE"},
+        Arguments{{"--random"}, std::nullopt, std::nullopt, false, "Missing value after '--random'."},
         Arguments{{"--ranking", "a", "--ranking", "b"},
                   std::nullopt,
                   std::nullopt,
@@ -149,12 +149,26 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt,
                   std::nullopt,
                   false,
-                  "unknown argument \"script.txt\" (the script comes on standard input)"},
-        Arguments{{"--tick"},
+                  "unexpected argument 'script.txt' (the script comes on standard input)"},
+        Arguments{{"--tick"}, std::nullopt, std::nullopt, false, "Unknown option 'tick'."},
+        // A value after "=" as well as in the next argument, as the game takes its own.
+        Arguments{{"--random=r.txt", "--ranking", "scoredata"}, "r.txt", "scoredata", false, ""},
+        Arguments{{"--ranking=a=b"}, std::nullopt, "a=b", false, ""},
+        Arguments{{"--random="}, std::nullopt, std::nullopt, false, "Missing value after '--random'."},
+        Arguments{{"--ticks=1"}, std::nullopt, std::nullopt, false, "Unexpected value after '--ticks'."},
+        Arguments{
+            {"--random=a", "--random", "b"}, std::nullopt, std::nullopt, false, "--random is given twice"},
+        // A single dash and a word is one unknown option, named as it was typed; a long one is named
+        // without its dashes, as the game names it, with or without a value.
+        Arguments{
+            {"-platform", "offscreen"}, std::nullopt, std::nullopt, false, "Unknown option '-platform'."},
+        Arguments{{"-random", "r.txt"}, std::nullopt, std::nullopt, false, "Unknown option '-random'."},
+        Arguments{{"--zoom=2"}, std::nullopt, std::nullopt, false, "Unknown option 'zoom'."},
+        Arguments{{"-"},
                   std::nullopt,
                   std::nullopt,
                   false,
-                  "unknown argument \"--tick\" (the script comes on standard input)"},
+                  "unexpected argument '-' (the script comes on standard input)"},
         Arguments{{"--check", "a.briquo-game", "--script", "a.briquo-game"},
                   std::nullopt,
                   std::nullopt,
@@ -179,7 +193,10 @@ TEST(ReplayCommandLine, TakesTheRecordingOfCheckOrScript) {
     const CommandLineParse script = parseCommandLine({"--script", "b.briquo-game"});
     ASSERT_FALSE(script.error);
     EXPECT_EQ(script.options.scriptPath, "b.briquo-game");
-    EXPECT_EQ(parseCommandLine({"--check"}).error, "--check needs a FILE");
+    EXPECT_EQ(parseCommandLine({"--check"}).error, "Missing value after '--check'.");
+    const CommandLineParse joined = parseCommandLine({"--script=c.briquo-game"});
+    ASSERT_FALSE(joined.error);
+    EXPECT_EQ(joined.options.scriptPath, "c.briquo-game");
 }
 
 }  // namespace

@@ -58,14 +58,69 @@ QImage icon(int size) {
     image.fill(Qt::transparent);
     QPainter p(&image);
     const int cell = size / 4;
+    // A size that four does not divide (22) keeps whole-pixel cells, centred.
+    const int margin = (size - 4 * cell) / 2;
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
             if (kStack[row][col] != '.') {
-                drawBlock(p, QRect(col * cell, row * cell, cell, cell), colourOf(kStack[row][col]));
+                drawBlock(p, QRect(margin + col * cell, margin + row * cell, cell, cell),
+                          colourOf(kStack[row][col]));
             }
         }
     }
     return image;
+}
+
+QByteArray iconSvg() {
+    // The 256 px design in a 256 unit box: 64 unit cells, with the edge and the bevel drawBlock
+    // gives a cell of that size, and the same light on the face.
+    constexpr int kCell = 64;
+    constexpr int kEdge = kCell / 16;
+    constexpr int kBevel = kCell / 8;
+    QByteArray svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+        "  <title>BRIQUO</title>\n"
+        "  <defs>\n";
+    const QByteArray codes = "brmgcy";
+    for (const char code : codes) {
+        const Colour colour = colourOf(code);
+        svg += QStringLiteral(
+                   "    <linearGradient id=\"light-%1\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">\n"
+                   "      <stop offset=\"0\" stop-color=\"%2\"/>\n"
+                   "      <stop offset=\"1\" stop-color=\"%3\"/>\n"
+                   "    </linearGradient>\n")
+                   .arg(QChar(code), colour.fill.lighter(125).name(), colour.fill.name())
+                   .toUtf8();
+    }
+    svg += "  </defs>\n";
+    const auto rect = [&svg](int x, int y, int size, const QString& fill) {
+        svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" fill=\"%4\"/>\n")
+                   .arg(x)
+                   .arg(y)
+                   .arg(size)
+                   .arg(fill)
+                   .toUtf8();
+    };
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            const char code = kStack[row][col];
+            if (code == '.') {
+                continue;
+            }
+            const Colour colour = colourOf(code);
+            const int x = col * kCell;
+            const int y = row * kCell;
+            const int body = kCell - kEdge;
+            rect(x, y, kCell, QStringLiteral("#000000"));
+            rect(x, y, body, QStringLiteral("#ffffff"));
+            rect(x + kBevel, y + kBevel, body - kBevel, colour.shade.name());
+            rect(x + kBevel, y + kBevel, body - 2 * kBevel,
+                 QStringLiteral("url(#light-%1)").arg(QChar(code)));
+        }
+    }
+    svg += "</svg>\n";
+    return svg;
 }
 
 }  // namespace briquo::pictures

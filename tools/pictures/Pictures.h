@@ -4,6 +4,7 @@
 // The game's pictures, drawn from their descriptions. Every picture is pixel art: it is drawn at
 // the size it is shown, never scaled here, so the window can show it without smoothing.
 
+#include <QByteArray>
 #include <QImage>
 
 namespace briquo::pictures {
@@ -26,8 +27,10 @@ QImage titlePicture();
 // The 32 × 32 logo: TORVIK in pale letters on a red flame.
 QImage logo();
 
-// The window icon, a stack of coloured blocks, drawn for size × size pixels (32 up to 256).
+// The window icon, a stack of coloured blocks, drawn for size × size pixels (16 up to 256).
 QImage icon(int size);
+// The same icon as a scalable SVG document, drawn as the 256 px one.
+QByteArray iconSvg();
 
 // The image in at most 256 colours (median cut, no dithering), as an indexed picture.
 QImage toIndexed256(const QImage& image);

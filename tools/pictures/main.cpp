@@ -3,6 +3,7 @@
 // Run it after changing a picture and commit its output in assets/.
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -41,9 +42,16 @@ int main(int argc, char** argv) {
     }
     ok = save(titlePicture(), out.filePath("title.png")) && ok;
     ok = save(logo(), out.filePath("torvik.png")) && ok;
+    // The 32 px icon is the window's own, embedded; every size the desktop's icon theme asks for
+    // is drawn anew, and the SVG serves every other.
     ok = save(icon(32), out.filePath("icon.png")) && ok;
-    for (int size : {64, 128, 256}) {
+    for (int size : {16, 22, 24, 48, 64, 128, 256}) {
         ok = save(icon(size), out.filePath(QString("icons/briquo-%1.png").arg(size))) && ok;
+    }
+    QFile svg(out.filePath("icons/briquo.svg"));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(iconSvg()) < 0 || !svg.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
+        ok = false;
     }
     return ok ? 0 : 1;
 }

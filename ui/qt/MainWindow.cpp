@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <cstdio>
 #include <thread>
 
 #include "session/GameSession.h"
@@ -257,13 +256,19 @@ void MainWindow::runDue() {
     wake();
 }
 
+void MainWindow::showRecording(const QString& name) {
+    recordingName_ = name;
+    setWindowTitle(QStringLiteral("BRIQUO - recording ") + name);
+}
+
+// The last picture stays as it is; the program says where it departed and when it ends.
 void MainWindow::showWatchOutcome() {
     watchShown_ = true;
-    if (const std::optional<std::string>& departure = session_->watchOutcome()->departure) {
-        setWindowTitle(QStringLiteral("BRIQUO - the recording plays otherwise"));
-        std::fprintf(stderr, "briquo: the recording plays otherwise: %s\n", departure->c_str());
-    }
     const bool departed = session_->watchOutcome()->departure.has_value();
+    if (departed) {
+        setWindowTitle(QStringLiteral("BRIQUO - recording ") + recordingName_ +
+                       QStringLiteral(" plays otherwise"));
+    }
     qCDebug(sessionLog) << "the watched recording ended" << (departed ? "departed" : "as recorded");
     emit watchEnded(departed);
 }

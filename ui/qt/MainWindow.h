@@ -62,6 +62,10 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void togglePause();
     bool paused() const;
 
+    // A watched game says so in the caption, "BRIQUO - recording NAME", NAME being the file's
+    // name without its extension; a game played here keeps the plain "BRIQUO".
+    void showRecording(const QString& name);
+
     BoardWidget& board() { return *board_; }
 
     // The board view.
@@ -122,6 +126,7 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     DestroyedWindowWatch destroyedWindows_;
     bool unloaded_ = false;
     bool watchShown_ = false;
+    QString recordingName_;  // the watched recording's, for the caption
 
     BoardWidget* board_ = nullptr;         // "mm": mm(0) to mm(599)
     BoardWidget* previewBoard_ = nullptr;  // "nex": nex(0) to nex(24), in the NEXT frame
