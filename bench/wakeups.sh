@@ -47,12 +47,8 @@ measure() (
     local folder
     folder=$(mktemp -d)
     cp "$program" "$folder/briquo"
-    (cd "$folder" && exec ./briquo) >/dev/null 2>&1 &
-    local pid=$!
-    x_session_pids+=("$pid")
-    local wid
-    wid=$(wait_for_window BRIQUO) || fail "no window named BRIQUO"
-    xdotool windowactivate --sync "$wid"
+    open_game "$folder" "$folder/game.log" || fail "no active window named BRIQUO"
+    local pid=$game_pid
     sleep 2
     local title title_cpu play pause pause_cpu
     title=$(waits_over "$pid" 10)

@@ -43,17 +43,8 @@ void GameCore::resumeAtTitle(const TitleStart& start) {
     s.linesLast = start.linesLast;
     s.nextKind = start.nextKind;
     s.hiScore = start.hiScore;
-    resetBoard(s.board);
-    for (std::int16_t row = 0; row < kBoardRows; ++row) {
-        for (std::int16_t col = 0; col < kBoardCols; ++col) {
-            view_.paintCell(col, row, s.board(col, row));
-        }
-    }
-    view_.showTitleOverlay(true);
-    game_.showPreview();
-    for (std::int16_t i = 0; i < kRankShown; ++i) {
-        view_.setRankLine(i, rankLine(i));
-    }
+    showTitleScreen();
+    showRanking();
     scheduler_.disable(Phase::start);
     scheduler_.enable(Phase::title);
 }

@@ -99,6 +99,11 @@ class GameCore {
 
     void tick(Phase phase);
     void showPanels();
+    // The title screen as a game over puts it up and a resumed title starts from it: the well
+    // emptied to its walls and painted, the title overlay over it, and nextKind in the preview.
+    void showTitleScreen();
+    // The five ranking lines, as the title shows them.
+    void showRanking();
 
     const Clock& clock_;
     BoardView& view_;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/BoxFits.h"
 #include "rules/Game.h"
 
 namespace briquo {
@@ -38,20 +39,15 @@ void Game::main_Timer() {
         s.fallTicks = 0;
     }
 
-    forEachCell(s.piece, [&](int x, int y) {
-        if (s.board(s.pieceCol + x + stepCol, s.pieceRow + y) != cell::Empty) {
-            stepCol = 0;
-        }
-    });
+    if (!boxFits(s.board, s.piece, s.pieceCol + stepCol, s.pieceRow)) {
+        stepCol = 0;
+    }
     // Tested in the current column: a piece that cannot go down does not slide either.
-    bool landed = false;
-    forEachCell(s.piece, [&](int x, int y) {
-        if (s.board(s.pieceCol + x, s.pieceRow + y + stepRow) != cell::Empty) {
-            stepRow = 0;
-            stepCol = 0;
-            landed = true;
-        }
-    });
+    const bool landed = !boxFits(s.board, s.piece, s.pieceCol, s.pieceRow + stepRow);
+    if (landed) {
+        stepRow = 0;
+        stepCol = 0;
+    }
 
     if (landed) {
         forEachCell(s.piece, [&](int x, int y) { s.board(s.pieceCol + x, s.pieceRow + y) = s.piece(x, y); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Rotation.h"
 
+#include "rules/BoxFits.h"
 #include "rules/Game.h"
 
 namespace briquo {
@@ -23,13 +24,7 @@ void Game::kaiten_timer() {
     paintPiece(true);
 
     const PieceBox turned = turnedLeft(s.piece);
-    bool blocked = false;
-    forEachCell(turned, [&](int x, int y) {
-        if (s.board(s.pieceCol + x, s.pieceRow + y) != cell::Empty) {
-            blocked = true;
-        }
-    });
-    if (!blocked) {
+    if (boxFits(s.board, turned, s.pieceCol, s.pieceRow)) {
         s.piece = turned;
     }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/BoxFits.h"
 #include "rules/Game.h"
 
 namespace briquo {
@@ -30,11 +31,9 @@ void Game::spawnNext() {
     s.pieceRow = kSpawnRow;
 
     // The new piece is not drawn: it shows when it first moves or turns.
-    forEachCell(s.piece, [&](int x, int y) {
-        if (s.board(kSpawnCol + x, kSpawnRow + y) != cell::Empty) {
-            s.rankSlot = 1;
-        }
-    });
+    if (!boxFits(s.board, s.piece, kSpawnCol, kSpawnRow)) {
+        s.rankSlot = 1;
+    }
     if (s.rankSlot == 0) {
         phases_.enable(Phase::main);
     } else {

@@ -25,53 +25,46 @@ results=$(mktemp -d)
 record_stuck() {
     local pid=$1 wid=$2 round=$3
     {
-        echo "== round $round: no end 5 s after the close (pid $pid, window $wid)"
+        echo "== round $round: the close was not answered (pid $pid, window $wid)"
         echo "-- wchan: $(cat "/proc/$pid/wchan" 2>/dev/null || true)"
         echo "-- kernel stack:"
         cat "/proc/$pid/stack" 2>/dev/null || true
-        echo "-- active window: $(xdotool getactivewindow 2>/dev/null || echo none)"
         echo "-- window:"
         xwininfo -id "$wid" 2>&1 | grep -E 'Map State|geometry' || true
         xprop -id "$wid" WM_STATE _NET_WM_STATE WM_PROTOCOLS 2>&1 || true
         echo "-- threads:"
         timeout 60 gdb -batch -nx -ex 'thread apply all bt' -p "$pid" 2>&1 | grep -E '^(Thread|#)' || true
         echo "-- program's output:"
-        cat "$work/briquo.log"
+        cat "$game_log"
     } >&2
 }
 
-# Waits up to five seconds for the command in the remaining arguments to succeed.
-within_5s() {
-    for ((i = 0; i < 50; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 ended() {
-    ! kill -0 "$pid" 2>/dev/null
+    ! game_running
 }
 
+# The name dialog's id; empty when it is surely gone, "unknown" when the search failed.
 dialog_id() {
-    xdotool search --all --onlyvisible --pid "$pid" --name 'RANK IN' 2>/dev/null | head -n1 || true
+    local status=0
+    search_window ' [1-5]th RANK IN !!' || status=$?
+    [ "$status" != 2 ] || echo unknown
 }
 
 # The dialog is gone with its entry taken, or came forward for the player.
 dialog_answered() {
     local open
     open=$(dialog_id)
-    [ -z "$open" ] || [ "$(xdotool getactivewindow 2>/dev/null)" = "$open" ]
+    [ -z "$open" ] || [ "$(active_window)" = "$open" ]
 }
 
 # A stuck program is recorded, killed and counted; the round goes no further.
 answered_or_record() {
     "$@" && return 0
     echo "round $round ($how): the close was not answered" >&2
-    record_stuck "$pid" "$wid" "$round"
+    record_stuck "$game_pid" "$wid" "$round"
     stuck=$((stuck + 1))
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    kill -KILL "$game_pid" 2>/dev/null || true
+    reap_game
     return 1
 }
 
@@ -90,32 +83,26 @@ run_lane() {
         rm -f "$work/scoredata"
         ((with_dialog == 0)) || write_low_scores "$work/scoredata"
         cp "$work/scoredata" "$work/loaded" 2>/dev/null || : >"$work/loaded"
-        (cd "$work" && exec ./briquo >"$work/briquo.log" 2>&1) &
-        pid=$!
-        wid=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^BRIQUO$' 2>/dev/null | head -n1) || true
-        if [ -z "$wid" ]; then
-            echo "FAIL: round $round: no window" >&2
-            cat "$work/briquo.log" >&2
-            kill "$pid" 2>/dev/null || true
-            exit 1
-        fi
+        # Made active, since Alt+F4 closes the active window.
+        open_game "$work" "$work/briquo.log" || fail "round $round: no active window"
+        wid=$game_window
         delay=$((RANDOM % 2001))
         sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
         if ((round % 2)); then
             how="Alt+F4 after ${delay} ms"
-            xdotool key alt+F4
+            send_close alt+F4
         else
             how="wmctrl close after ${delay} ms"
-            wmctrl -i -c "$wid"
+            send_close wmctrl "$wid"
         fi
         ((with_dialog == 0)) || how="$how, name dialog at the start"
 
         if ((with_dialog)) && ! ended; then
-            answered_or_record within_5s eval 'ended || dialog_answered' || continue
+            answered_or_record wait_answer 50 "the close ($how)" eval 'ended || dialog_answered' || continue
             if ! ended; then
                 dialog=$(dialog_id)
-                [ -z "$dialog" ] || wmctrl -i -c "$dialog"
-                within_5s eval '[ -z "$(dialog_id)" ]' || {
+                [ -z "$dialog" ] || [ "$dialog" = unknown ] || wmctrl -i -c "$dialog"
+                wait_for 50 eval '[ -z "$(dialog_id)" ]' || {
                     echo "FAIL: round $round ($how): the dialog's own close did not take" >&2
                     exit 1
                 }
@@ -125,15 +112,13 @@ run_lane() {
                     exit 1
                 }
                 cp "$work/scoredata" "$work/loaded"
-                wmctrl -i -c "$wid"
+                send_close wmctrl "$wid"
             fi
         fi
-        answered_or_record within_5s ended || continue
-        status=0
-        wait "$pid" || status=$?
-        if [ "$status" != 0 ]; then
-            echo "FAIL: round $round ($how): status $status" >&2
-            cat "$work/briquo.log" >&2
+        answered_or_record wait_game_end 50 "the close ($how)" || continue
+        if [ "$game_status" != 0 ]; then
+            echo "FAIL: round $round ($how): status $game_status" >&2
+            cat "$game_log" >&2
             exit 1
         fi
         if ((with_dialog)); then

@@ -29,13 +29,9 @@ folder=$(mktemp -d)
 shots=$(mktemp -d)
 cp "$program" "$folder/briquo"
 
-start_game() {
-    (cd "$folder" && exec ./briquo "$@") 2>"$folder/stderr" &
-    pid=$!
-    x_session_pids+=("$pid")
-    wid=$(wait_for_window BRIQUO) || fail "no window named BRIQUO"
-    [ -n "$wid" ] || fail "no window named BRIQUO"
-    xdotool windowactivate --sync "$wid"
+open_briquo() {
+    open_game "$folder" "$folder/game.log" "$@" || fail "no active window named BRIQUO"
+    wid=$game_window
 }
 
 # The main window's client area as it is on the screen now.
@@ -74,7 +70,7 @@ preview_shown() {
 }
 
 start_playing() {
-    start_game "$@"
+    open_briquo "$@"
     wait_for 100 walls_painted || fail "the walls were never painted"
     xdotool keydown space
     sleep 0.15
@@ -85,7 +81,7 @@ start_playing() {
 }
 
 alive() {
-    kill -0 "$pid" 2>/dev/null || fail "the program ended: $(cat "$folder/stderr")"
+    game_running || fail "the program ended: $(game_said)"
 }
 
 scenario_pause() {
@@ -125,7 +121,7 @@ scenario_minimise() {
     xdotool windowminimize --sync "$wid"
     sleep 5
     alive
-    xdotool windowactivate --sync "$wid"
+    activate_window "$wid" || fail "the minimised window could not be brought back"
     sleep 0.5
     back=$(shoot restored)
     well_hidden "$back" || fail "the game did not wait behind the pause overlay"
@@ -146,15 +142,15 @@ scenario_minimise() {
 scenario_zoom() {
     local w h
     # A scale factor the user set wins over --zoom.
-    QT_SCALE_FACTOR=1 start_game --zoom 2
+    QT_SCALE_FACTOR=1 open_briquo --zoom 2
     local w h
     read -r w h < <(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
     [ "$w x $h" = "495 x 447" ] || fail "with QT_SCALE_FACTOR=1 the window is $w x $h, not 495 x 447"
     # Its windows go with its connection to the X server.
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    kill "$game_pid"
+    wait_game_end 100 "SIGTERM" || fail "the game did not end on SIGTERM"
 
-    start_game --zoom 2
+    open_briquo --zoom 2
     read -r w h < <(xwininfo -id "$wid" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
     [ "$w x $h" = "990 x 894" ] || fail "the window is $w x $h, not 990 x 894"
     wall_painted_at_zoom() {
@@ -174,7 +170,8 @@ scenario_zoom() {
     read -r x y < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
     xdotool mousemove $((x + 2 * 440)) $((y + 2 * 424)) click 1
     local help
-    help=$(wait_for_window HELP) || fail "no help window"
+    wait_for_window HELP || fail "no help window"
+    help=$window_id
     sleep 0.5
     local ml mt mw mh hl ht hw hh
     read -r ml mt mw mh < <(frame_of "$wid")
@@ -187,7 +184,10 @@ scenario_zoom() {
 scenario_placing() {
     # The name dialog opens at once: the stored scores are below the start-up's 0.
     printf '\xff\xff\xfe\xff\xfd\xff\xfc\xff\xfb\xff' >"$folder/scoredata"
-    start_game
+    # Not made active: the name dialog takes the focus as it opens.
+    start_game "$folder" "$folder/game.log"
+    wait_for_window BRIQUO || fail "no window named BRIQUO"
+    wid=$window_id
     local screen_w screen_h
     read -r screen_w screen_h < <(screen_size)
     centred() {
@@ -198,7 +198,8 @@ scenario_placing() {
             fail "$2: frame $width x $height at $left,$top, not centred on $screen_w x $screen_h"
     }
     local dialog
-    dialog=$(wait_for_window " 1th RANK IN !!") || fail "no name dialog"
+    wait_for_window " 1th RANK IN !!" || fail "no name dialog"
+    dialog=$window_id
     sleep 0.5
     centred "$wid" "main window"
     centred "$dialog" "name dialog"
@@ -206,7 +207,7 @@ scenario_placing() {
     # The start prompt (40, 280), 245 × 16 px, after the name: the first bracket's ink is as tall
     # as the label, its top bar on the label's top row and its bottom bar on the last, each wider
     # than the bracket's stem. A prompt cut at the top has its bottom bar rows higher.
-    xdotool windowactivate --sync "$dialog"
+    activate_window "$dialog" || fail "the name dialog could not be made active"
     xdotool type --delay 50 "ab"
     xdotool key Tab space
     sleep 0.5

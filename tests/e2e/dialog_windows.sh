@@ -39,40 +39,40 @@ start_desktop() {
     cp "$game_binary" "$work/briquo"
 }
 
-start_game() {
-    (cd "$work" && exec ./briquo >"$work/briquo.log" 2>&1) &
-    game_pid=$!
-    x_session_pids+=("$game_pid")
-}
-
-# The visible top-level window whose caption is exactly $1.
+# The game's visible window whose caption is exactly $1.
 window_named() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+    search_window "$1" || true
 }
 
 has_window() {
-    [ -n "$(window_named "$1")" ]
+    search_window "$1" >/dev/null
 }
 
-no_window() {
-    ! has_window "$1"
-}
-
-game_ended() {
-    ! kill -0 "$game_pid" 2>/dev/null
+# How many help windows the game shows, by a search that did not fail.
+help_windows() {
+    local i out
+    for ((i = 0; i < 100; i++)); do
+        out=$(xdotool search --all --onlyvisible --pid "$game_pid" --name '^HELP$' 2>"$work/search.err") || true
+        if [ ! -s "$work/search.err" ]; then
+            grep -c . <<<"$out" || true
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "unknown: every search failed, the last with $(cat "$work/search.err")"
 }
 
 entry_dialog_open() {
     has_window " 1th RANK IN !!" || has_window " 3th RANK IN !!"
 }
 
+# Sets $window_id.
 wait_window() {
-    wait_for 100 has_window "$1" || fail "no window \"$1\""
-    window_named "$1"
+    wait_for_window "$1" || fail "no window \"$1\""
 }
 
 wait_no_window() {
-    wait_for 50 no_window "$1" || fail "window \"$1\" is still open"
+    wait_for 50 window_gone "$1" || fail "window \"$1\" is still open"
 }
 
 # The outer frame of a window as "left top right bottom": its client area widened by the frame
@@ -115,7 +115,7 @@ rank_line_pixels() {
 # closes the window through the window manager (Alt+F4), which counts as OK.
 enter_name() {
     local dialog=$1 name=$2 how=$3
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    activate_window "$dialog" || fail "the name dialog could not be made active"
     xdotool type --delay 60 "$name"
     if [ "$how" = ok ]; then
         xdotool key Tab
@@ -129,12 +129,14 @@ enter_name() {
 scenario_ranking() {
     start_desktop
     write_low_scores "$work/scoredata"
-    start_game
-    local main dialog
-    main=$(wait_window BRIQUO)
+    # Not made active: the name dialog takes the focus as it opens.
+    start_game "$work" "$work/briquo.log"
+    wait_window BRIQUO
+    local main=$window_id dialog
 
     # A stored negative score is beaten by the start-up's score of 0: the dialog opens at once.
-    dialog=$(wait_window " 2th RANK IN !!")
+    wait_window " 2th RANK IN !!"
+    dialog=$window_id
     shot ranking-1-dialog
     enter_name "$dialog" "Hanako" ok
     wait_no_window " 2th RANK IN !!"
@@ -147,7 +149,7 @@ scenario_ranking() {
     for i in 0 1 2 3 4; do
         lines_before+=("$(rank_line_pixels "$main" "$i")")
     done
-    xdotool windowactivate --sync "$main" 2>/dev/null || true
+    activate_window "$main" || fail "the main window could not be made active"
     xdotool keydown space
     sleep 0.3
     xdotool keyup space
@@ -169,9 +171,9 @@ scenario_ranking() {
         fail "ranking line $slot shows no new entry"
 
     # Closing the game writes the table.
-    xdotool windowactivate --sync "$main" 2>/dev/null || true
-    xdotool key alt+F4
-    wait_for 100 game_ended || fail "the game did not close"
+    activate_window "$main" || fail "the main window could not be made active for the close"
+    send_close alt+F4
+    wait_game_end 100 "Alt+F4" || fail "the game did not close"
     local expected=(aa Hanako bb cc dd ee)
     expected=("${expected[@]:0:slot}" "Taro" "${expected[@]:slot:5-slot}" s6 s7 s8 s9 s10)
     mapfile -t names < <(score_names "$work/scoredata")
@@ -190,15 +192,15 @@ scenario_ranking() {
 
 scenario_help() {
     start_desktop
-    start_game
-    local main help
-    main=$(wait_window BRIQUO)
+    open_game "$work" "$work/briquo.log" || fail "no active window named BRIQUO"
+    local main=$game_window help
     sleep 0.5
     click_client "$main" 440 424  # HELPON
-    help=$(wait_window HELP)
+    wait_window HELP
+    help=$window_id
     click_client "$main" 440 424
     sleep 0.3
-    [ "$(xdotool search --onlyvisible --name '^HELP$' | wc -l)" = 1 ] || fail "HELPON twice opened two help windows"
+    [ "$(help_windows)" = 1 ] || fail "HELPON twice opened $(help_windows) help windows"
 
     docked() {
         local ml mt mr mb hl ht hr hb
@@ -239,7 +241,7 @@ scenario_help() {
     wait_no_window HELP
     click_client "$main" 360 424
     sleep 0.3
-    kill -0 "$game_pid" || fail "HELPOFF with no help window ended the game"
+    game_running || fail "HELPOFF with no help window ended the game: $(game_said)"
     cleanup
 }
 

@@ -34,37 +34,22 @@ new_folder() {
     cp "$game_binary" "$folder/briquo"
 }
 
-start_game() {
-    (cd "$folder" && exec ./briquo >>"$folder/briquo.log" 2>&1) &
-    game_pid=$!
+start_briquo() {
+    start_game "$folder" "$folder/briquo.log"
 }
 
-game_ended() {
-    ! kill -0 "$game_pid" 2>/dev/null
-}
-
-# Waits up to five seconds for the game to end and sets $status to its exit status.
-wait_game_end() {
-    wait_for 50 game_ended || {
+# Waits for the game to end and sets $status to its exit status.
+game_ends() {
+    wait_game_end 100 "$1" || {
         kill -KILL "$game_pid" 2>/dev/null || true
         fail "$1: the game did not end"
     }
-    status=0
-    wait "$game_pid" || status=$?
+    status=$game_status
 }
 
-# The visible window of the game whose caption is exactly $1.
-window_named() {
-    xdotool search --all --onlyvisible --pid "$game_pid" --name "^$1\$" 2>/dev/null | head -1
-}
-
-has_window() {
-    [ -n "$(window_named "$1")" ]
-}
-
+# Sets $window_id.
 wait_window() {
-    wait_for 300 has_window "$1" || fail "no window \"$1\""
-    window_named "$1"
+    wait_for_window "$1" || fail "no window \"$1\""
 }
 
 # The title picture covers the middle of the well until a game starts.
@@ -76,19 +61,29 @@ walls_painted() {
     import -window "$1" "$folder/shot.png" && [ "$(pixel_at "$folder/shot.png" 40 8)" = "255,128,64" ]
 }
 
+# A new game at its title, the walls painted; $main is its window.
+open_at_title() {
+    new_folder
+    open_game "$folder" "$folder/briquo.log" || fail "$1: no active window named BRIQUO"
+    main=$game_window
+    wait_for 100 walls_painted "$main" || fail "$1: the walls were never painted"
+}
+
 # A game with a stored table whose slots 1 to 4 are negative, so the start-up's score of 0 asks
 # for a name at once; $dialog is the dialog, $main the main window.
 start_game_at_dialog() {
     new_folder
     write_low_scores "$folder/scoredata"
     cp "$folder/scoredata" "$folder/loaded"
-    start_game
-    main=$(wait_window BRIQUO)
-    dialog=$(wait_window " 2th RANK IN !!")
+    start_briquo
+    wait_window BRIQUO
+    main=$window_id
+    wait_window " 2th RANK IN !!"
+    dialog=$window_id
 }
 
 type_into() {
-    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    activate_window "$1" || fail "window $1 could not be made active"
     xdotool type --delay 60 "$2"
 }
 
@@ -106,9 +101,9 @@ scenario_entry_kept() {
     xdotool key Tab
     sleep 0.2
     xdotool key space
-    wait_for 50 eval '! has_window " 2th RANK IN !!"' || fail "the dialog did not close on OK"
+    wait_for 50 window_gone " 2th RANK IN !!" || fail "the dialog did not close on OK"
     kill -KILL "$game_pid"
-    wait "$game_pid" 2>/dev/null || true
+    reap_game
     names_are "aa Hanako bb cc dd ee s6 s7 s8 s9 s10" "after OK and SIGKILL"
 }
 
@@ -125,12 +120,8 @@ scenario_signals() {
                 start_game_at_dialog
                 type_into "$dialog" late
             else
-                new_folder
-                start_game
-                main=$(wait_window BRIQUO)
-                wait_for 100 walls_painted "$main" || fail "$case: the walls were never painted"
+                open_at_title "$case"
                 if [ "$moment" = game ]; then
-                    xdotool windowactivate --sync "$main" 2>/dev/null || true
                     xdotool keydown space
                     sleep 0.15
                     xdotool keyup space
@@ -138,7 +129,7 @@ scenario_signals() {
                 fi
             fi
             kill "-$signal" "$game_pid"
-            wait_game_end "$case"
+            game_ends "$case"
             [ "$status" = 0 ] || fail "$case: status $status"
             if [ "$moment" = dialog ]; then
                 cmp -s "$folder/scoredata" "$folder/loaded" || fail "$case: the file is not the table as loaded"
@@ -154,12 +145,9 @@ scenario_signals() {
 scenario_destroyed() {
     start_x_session
     # The main window: the program ends, the table saved.
-    new_folder
-    start_game
-    main=$(wait_window BRIQUO)
-    wait_for 100 walls_painted "$main" || fail "the walls were never painted"
+    open_at_title "main window destroyed"
     xdotool windowclose "$main"
-    wait_game_end "main window destroyed"
+    game_ends "main window destroyed"
     [ "$status" = 0 ] || fail "main window destroyed: status $status"
     [ "$(stat -c %s "$folder/scoredata")" = 86 ] || fail "main window destroyed: the table was not saved"
     echo "ok: main window destroyed"
@@ -169,12 +157,12 @@ scenario_destroyed() {
     start_game_at_dialog
     type_into "$dialog" Kenji
     xdotool windowclose "$dialog"
-    wait_for 50 eval '! has_window " 2th RANK IN !!"' || fail "the destroyed dialog is still shown"
+    wait_for 50 window_gone " 2th RANK IN !!" || fail "the destroyed dialog is still shown"
     wait_for 50 title_shows "$main" || fail "no title after the dialog was destroyed"
     names_are "aa Kenji bb cc dd ee s6 s7 s8 s9 s10" "dialog destroyed"
-    xdotool windowactivate --sync "$main" 2>/dev/null || true
-    xdotool key alt+F4
-    wait_game_end "closed after the dialog was destroyed"
+    activate_window "$main" || fail "the main window could not be made active for the close"
+    send_close alt+F4
+    game_ends "closed after the dialog was destroyed"
     [ "$status" = 0 ] || fail "closed after the dialog was destroyed: status $status"
     echo "ok: dialog destroyed"
 }
@@ -182,17 +170,16 @@ scenario_destroyed() {
 # The X server stops under a game: status 1, one line, the table saved.
 scenario_lost_display() {
     start_x_session
-    new_folder
-    start_game
-    main=$(wait_window BRIQUO)
-    wait_for 100 walls_painted "$main" || fail "the walls were never painted"
+    open_at_title "display lost"
     : >"$folder/briquo.log"
-    kill "${x_session_pids[0]}"
-    wait_game_end "display lost"
+    kill "$x_session_server"
+    game_ends "display lost"
     [ "$status" = 1 ] || fail "display lost: status $status"
     [ "$(stat -c %s "$folder/scoredata")" = 86 ] || fail "display lost: the table was not saved"
-    [ "$(wc -l <"$folder/briquo.log")" = 1 ] && grep -q '^briquo: .*display.*saved$' "$folder/briquo.log" ||
-        fail "display lost: the program said \"$(cat "$folder/briquo.log")\""
+    local said
+    said=$(game_said)
+    [ "$(wc -l <<<"$said")" = 1 ] && grep -q '^briquo: .*display.*saved$' <<<"$said" ||
+        fail "display lost: the program said \"$said\""
 }
 
 # A display number with no server behind it.

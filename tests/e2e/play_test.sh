@@ -8,6 +8,7 @@ set -euo pipefail
 program=$1
 assets=$2
 source "$(dirname "$0")/../support/shell.sh"
+source "$(dirname "$0")/score_file.sh"
 
 # On a failure the screenshots stay for a look; the EXIT trap stops the program and the X server.
 on_failure() {
@@ -19,12 +20,8 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY  # the program asks for X11 itself
 folder=$(mktemp -d)
 shots=$(mktemp -d)
 cp "$program" "$folder/briquo"
-(cd "$folder" && exec ./briquo) 2>"$folder/stderr" &
-pid=$!
-x_session_pids+=("$pid")
-
-wid=$(wait_for_window BRIQUO) || fail "no window named BRIQUO"
-[ -n "$wid" ] || fail "no window named BRIQUO"
+open_game "$folder" "$folder/game.log" || fail "no active window named BRIQUO"
+wid=$game_window
 
 # Takes screenshots into $2 until the check $3... passes, for up to $1 tenths of a second.
 shoot_until() {
@@ -41,7 +38,6 @@ walls_painted() {
     [ "$(pixel_at "$1" 40 8)" = "255,128,64" ]
 }
 
-xdotool windowactivate --sync "$wid"
 # The first start tick paints the walls.
 shoot_until 100 "$shots/title.png" walls_painted "$shots/title.png" || fail "the walls were never painted"
 
@@ -81,27 +77,14 @@ xdotool keyup Down
 [ "$landed" = 0 ] || fail "the piece did not land on the floor at the left wall"
 
 # Closing through the window manager (openbox closes the active window on Alt+F4).
-xdotool windowactivate --sync "$wid"
-xdotool key alt+F4
-status=
-for ((i = 0; i < 50; i++)); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid" && status=0 || status=$?
-        break
-    fi
-    sleep 0.1
-done
-[ -n "$status" ] || fail "the program did not end after the window manager's close"
-[ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$folder/stderr")"
+activate_window "$wid" || fail "the window could not be made active for the close"
+send_close alt+F4
+wait_game_end 100 "the window manager's close" || fail "the program did not end after the window manager's close"
+[ "$game_status" = 0 ] || fail "the program ended with status $game_status: $(game_said)"
 
 # The ranking was not touched by the dropped game: the default table, byte for byte.
 expected="$shots/expected-scoredata"
-{
-    printf '\xdc\x05\xe8\x03\x20\x03\x90\x01\xc8\x00'
-    printf '\x00\x00%.0s' 1 2 3 4 5 6
-    printf '\x06\x00torvik\x0a\x00MossKettle\x0a\x00DUNEHARBOR\x09\x00ReedPiper\x07\x00LowTide'
-    printf '\x00\x00%.0s' 1 2 3 4 5 6
-} >"$expected"
+write_default_table "$expected"
 [ -f "$folder/scoredata" ] || fail "no scoredata beside the program"
 [ "$(stat -c %s "$folder/scoredata")" = 86 ] || fail "scoredata holds $(stat -c %s "$folder/scoredata") bytes, not 86"
 cmp "$folder/scoredata" "$expected" || fail "scoredata is not the default table"

@@ -38,13 +38,10 @@ replays=$XDG_DATA_HOME/briquo/replays
     printf '\x00\x00%.0s' 1 2 3 4 5 6
 } >"$work/scoredata"
 
-window_named() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1
-}
 entry_dialog() {
     local n
     for n in 1 2 3 4 5; do
-        window_named " ${n}th RANK IN !!" | grep . && return 0
+        search_window " ${n}th RANK IN !!" && return 0
     done
     return 1
 }
@@ -56,13 +53,20 @@ more_recordings_than() {
     [ "$(recordings | wc -l)" -gt "$1" ]
 }
 
-# Screenshots of the window as fast as xwd takes them, the last 60 kept, until stopped.
+# Screenshots of the window as fast as xwd takes them, until stopped: each one that differs from
+# the one before, the last 60 of those kept. A still screen (the title, the dialog) keeps one, so
+# however slowly the test looks, the game's last moments are still there. Each is complete once
+# it has its name.
 start_frames() {
     frames=$(mktemp -d -p "$work")
     (
         i=0
         while :; do
-            xwd -silent -id "$1" -out "$frames/$(printf %07d $i).xwd" 2>/dev/null || true
+            xwd -silent -id "$1" -out "$frames/next" 2>/dev/null || continue
+            if [ "$i" -gt 0 ] && cmp -s "$frames/next" "$frames/$(printf %07d $((i - 1))).xwd"; then
+                continue
+            fi
+            mv "$frames/next" "$frames/$(printf %07d $i).xwd"
             rm -f "$frames/$(printf %07d $((i - 60))).xwd"
             i=$((i + 1))
         done
@@ -148,12 +152,8 @@ EOF
 }
 
 # ---- A session of games, until one enters the ranking.
-(cd "$work" && exec ./briquo) 2>"$work/play.err" &
-game_pid=$!
-x_session_pids+=("$game_pid")
-wait_for 300 window_named BRIQUO || fail "no window named BRIQUO"
-wid=$(window_named BRIQUO)
-xdotool windowactivate --sync "$wid"
+open_game "$work" "$work/play.log" || fail "no active window named BRIQUO"
+wid=$game_window
 sleep 0.5
 start_frames "$wid"
 
@@ -167,7 +167,7 @@ dialog=""
 for ((game = 0; game < 10; game++)); do
     [ -z "$dialog" ] || break
     before=$(recordings | wc -l)
-    xdotool windowactivate --sync "$wid" 2>/dev/null || true
+    activate_window "$wid" || fail "game $game: the window could not be made active"
     tap space
     sleep 0.4
     tap Left
@@ -195,7 +195,7 @@ game_frames=$(last_game_frames 5) || fail "no screenshot of the game's end"
 
 # The name, typed and confirmed; the recording is written when the title ticks.
 before=$(recordings | wc -l)
-xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+activate_window "$dialog" || fail "the name dialog could not be made active"
 xdotool type --delay 60 "Rec"
 xdotool key Tab
 sleep 0.2
@@ -210,10 +210,10 @@ esac
 [ "$(stat -c %s "$recording")" -lt 20000 ] || fail "the recording takes $(stat -c %s "$recording") bytes"
 grep -q '^name .* Rec$' "$recording" || fail "the typed name is not in the recording"
 
-xdotool windowactivate --sync "$wid"
-xdotool key alt+F4
-wait_for 100 bash -c "! kill -0 $game_pid" || fail "the game did not close"
-[ ! -s "$work/play.err" ] || fail "the game said: $(cat "$work/play.err")"
+activate_window "$wid" || fail "the window could not be made active for the close"
+send_close alt+F4
+wait_game_end 100 "Alt+F4" || fail "the game did not close"
+[ -z "$(game_said)" ] || fail "the game said: $(game_said)"
 
 # ---- The replay tool: the recording checks, and its final well is the screen's.
 status=0
@@ -239,17 +239,15 @@ read -r first last <<<"$script_times"
 recorded_ms=$((last - first))
 caption="BRIQUO - recording $(basename "$recording" .briquo-game)"
 watch_start=$(date +%s%N)
-(cd "$work" && exec ./briquo --watch "$recording") 2>"$work/watch.err" &
-watch_pid=$!
-x_session_pids+=("$watch_pid")
-wait_for 300 window_named "$caption" || fail "--watch opened no window named \"$caption\""
-wid=$(window_named "$caption")
+start_game "$work" "$work/watch.log" --watch "$recording"
+wait_for_window "$caption" || fail "--watch opened no window named \"$caption\""
+wid=$window_id
 start_frames "$wid"
 # The screenshots stop once the game over's title picture is up, the last picture: the game's
 # end is among those before it. Generous: the recorded time and a minute for a busy machine.
 seen_game=0
 for ((t = 0; t < (recorded_ms + 60000) / 100; t++)); do
-    newest=$({ ls -r "$frames"/*.xwd 2>/dev/null || true; } | sed -n 2p)
+    newest=$({ ls -r "$frames"/*.xwd 2>/dev/null || true; } | sed -n 1p)
     if [ -n "$newest" ]; then
         if ! shows_title "$newest"; then
             seen_game=1
@@ -257,16 +255,15 @@ for ((t = 0; t < (recorded_ms + 60000) / 100; t++)); do
             break
         fi
     fi
-    kill -0 "$watch_pid" 2>/dev/null || break
+    game_running || break
     sleep 0.1
 done
 stop_frames
-wait_for $(((recorded_ms + 62000) / 100)) bash -c "! kill -0 $watch_pid" ||
+wait_game_end $(((recorded_ms + 62000) / 100)) "the watch's own end" ||
     fail "the watch did not end by itself $(((recorded_ms + 62000) / 1000)) s after it began"
 watch_ms=$((($(date +%s%N) - watch_start) / 1000000))
-status=0
-wait "$watch_pid" || status=$?
-[ "$status" = 0 ] || fail "a watch played out exited $status: $(cat "$work/watch.err")"
+status=$game_status
+[ "$status" = 0 ] || fail "a watch played out exited $status: $(game_said)"
 # It cannot be over sooner than the recording and the last picture's two seconds.
 [ "$watch_ms" -ge $((recorded_ms + 2000)) ] ||
     fail "the watch ended after $watch_ms ms, the recording lasts $recorded_ms ms and its last picture 2000 more"
@@ -276,7 +273,7 @@ if ! shows_well "$work/checked-well.txt" $watched_frames; then
     diff "$work/checked-well.txt" "$work/screen-well.txt" >&2 || true
     fail "the watched game ends in another well"
 fi
-[ ! -s "$work/watch.err" ] || fail "--watch said: $(cat "$work/watch.err")"
+[ -z "$(game_said)" ] || fail "--watch said: $(game_said)"
 cmp "$work/scoredata-before" "$work/scoredata" || fail "--watch changed the score file"
 [ "$(recordings | wc -l)" = "$count" ] || fail "--watch wrote a recording"
 
@@ -289,13 +286,11 @@ awk 'BEGIN { done = 0 } !done && $1 == "mask" && $3 == "1" { print $1, $2, 4; do
 status=0
 "$replay_tool" --check "$changed" >/dev/null 2>"$work/changed-check.err" || status=$?
 [ "$status" = 1 ] || fail "briquo-replay --check on the changed recording exited $status: $(cat "$work/changed-check.err")"
-(cd "$work" && exec ./briquo --watch "$changed") 2>"$work/changed.err" &
-changed_pid=$!
-x_session_pids+=("$changed_pid")
-wait_for $(((recorded_ms + 62000) / 100)) bash -c "! kill -0 $changed_pid" ||
+start_game "$work" "$work/changed.log" --watch "$changed"
+wait_game_end $(((recorded_ms + 62000) / 100)) "the changed recording's watch" ||
     fail "the changed recording's watch did not end by itself"
-status=0
-wait "$changed_pid" || status=$?
+status=$game_status
+game_said >"$work/changed.err"
 [ "$status" = 1 ] || fail "a watch that plays otherwise exited $status: $(cat "$work/changed.err")"
 [ "$(wc -l <"$work/changed.err")" = 1 ] || fail "the watch that plays otherwise said: $(cat "$work/changed.err")"
 grep -q '^briquo: .*changed\.briquo-game plays otherwise: at tick [0-9]* (game time [0-9]* ms): .' "$work/changed.err" ||
@@ -304,17 +299,12 @@ grep -q '^briquo: .*changed\.briquo-game plays otherwise: at tick [0-9]* (game t
     fail "the watch and briquo-replay --check name other departures: $(cat "$work/changed.err" "$work/changed-check.err")"
 
 # ---- A game left running when the window closes is kept, marked unfinished, and checks.
-(cd "$work" && exec ./briquo) 2>"$work/left.err" &
-left_pid=$!
-x_session_pids+=("$left_pid")
-wait_for 300 window_named BRIQUO || fail "no window named BRIQUO for the game left running"
-wid=$(window_named BRIQUO)
-xdotool windowactivate --sync "$wid"
+open_game "$work" "$work/left.log" || fail "no active window named BRIQUO for the game left running"
 sleep 0.5
 tap space
 sleep 1
-xdotool key alt+F4
-wait_for 100 bash -c "! kill -0 $left_pid" || fail "the game left running did not close"
+send_close alt+F4
+wait_game_end 100 "Alt+F4" || fail "the game left running did not close"
 left=$(recordings | grep -- '-unfinished\.briquo-game$' | tail -n1)
 [ -n "$left" ] || fail "the game left running was not kept"
 grep -q '^status unfinished$' "$left" || fail "the game left running is not marked unfinished"
@@ -324,14 +314,10 @@ grep -q '^status unfinished$' "$left" || fail "the game left running is not mark
 # "last" in the folder it starts in (that one is "./last"), ending by itself with status 0.
 echo "nonsense" >"$work/last"
 caption="BRIQUO - recording $(basename "$left" .briquo-game)"
-(cd "$work" && exec ./briquo --watch last) 2>"$work/last.err" &
-last_pid=$!
-x_session_pids+=("$last_pid")
-wait_for 300 window_named "$caption" || fail "--watch last opened no window named \"$caption\""
-wait_for 900 bash -c "! kill -0 $last_pid" || fail "--watch last did not end by itself"
-status=0
-wait "$last_pid" || status=$?
-[ "$status" = 0 ] || fail "--watch last exited $status: $(cat "$work/last.err")"
+start_game "$work" "$work/last.log" --watch last
+wait_for_window "$caption" || fail "--watch last opened no window named \"$caption\""
+wait_game_end 900 "--watch last" || fail "--watch last did not end by itself"
+[ "$game_status" = 0 ] || fail "--watch last exited $game_status: $(game_said)"
 status=0
 (cd "$work" && exec ./briquo --watch ./last) 2>"$work/dot-last.err" || status=$?
 [ "$status" = 2 ] || fail "--watch ./last, not a recording, exited $status"

@@ -40,23 +40,26 @@ shots=$(mktemp -d)
 cp "$program" "$folder/briquo"
 # No options file but the one a scenario writes.
 export XDG_CONFIG_HOME="$folder/config"
-pid=
 
-start_game() {
-    (cd "$folder" && exec ./briquo "$@") 2>"$folder/stderr" &
-    pid=$!
-    x_session_pids+=("$pid")
-    wid=$(wait_for_window BRIQUO) || fail "no window named BRIQUO"
-    [ -n "$wid" ] || fail "no window named BRIQUO"
+# Not made active: with no window manager nothing would; a full screen takes the focus itself.
+open_briquo() {
+    start_game "$folder" "$folder/stderr" "$@"
+    wait_for_window BRIQUO || fail "no window named BRIQUO"
+    wid=$window_id
+}
+
+# What the game said, but Qt's word on the runtime folder.
+game_words() {
+    game_said | grep -v '^QStandardPaths' || true
 }
 
 # The next game's window must not be taken for this one's, which the X server destroys a moment
 # after the program ends.
 stop_game() {
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    window_gone() { ! xwininfo -id "$wid" >/dev/null 2>&1; }
-    wait_for 300 window_gone || fail "the window $wid is still there thirty seconds after its program ended"
+    kill "$game_pid"
+    wait_game_end 100 "SIGTERM" || fail "the game did not end on SIGTERM"
+    window_destroyed() { ! xwininfo -id "$wid" >/dev/null 2>&1; }
+    wait_for 300 window_destroyed || fail "the window $wid is still there thirty seconds after its program ended"
 }
 
 # The window manager frames and places a window a moment after it is mapped: the frame is taken
@@ -85,7 +88,7 @@ client_size() {
 expect_zoom() {
     local zoom=$1 note=$2 frame said
     shift 2
-    start_game "$@"
+    open_briquo "$@"
     frame=$(settled_frame "$wid")
     [ "$(client_size "$wid")" = "$((495 * zoom)) x $((447 * zoom))" ] ||
         fail "briquo $*: the window is $(client_size "$wid"), not zoom $zoom"
@@ -95,7 +98,7 @@ expect_zoom() {
     local client_top
     read -r _ client_top _ _ < <(client_of "$wid")
     ((client_top - top >= 15)) || fail "briquo $*: no title bar above the window ($frame)"
-    said=$(grep -v '^QStandardPaths' "$folder/stderr" || true)
+    said=$(game_words)
     if [ -z "$note" ]; then
         [ -z "$said" ] || fail "briquo $*: said \"$said\""
     else
@@ -111,7 +114,8 @@ help_card_on_screen() {
     read -r x y _ _ < <(client_of "$wid")
     xdotool mousemove $((x + zoom * 440)) $((y + zoom * 424)) click 1
     local help frame
-    help=$(wait_for_window HELP) || fail "no help window"
+    wait_for_window HELP || fail "no help window"
+    help=$window_id
     frame=$(settled_frame "$help")
     on_screen "$frame" || fail "the help card's frame $frame is not wholly on the screen $(screen_size)"
     import -window root "$shots/zoom-$zoom-$scenario.png"
@@ -163,7 +167,7 @@ covers_screen() {
 }
 
 scenario_fullscreen() {
-    start_game --fullscreen
+    open_briquo --fullscreen
     wait_for 300 covers_screen || fail "the window is at $(client_of "$wid"), not over the screen $(screen_size)"
     # 1920x1080 holds zoom 2: the picture, 990 x 894, in the middle.
     local left=465 top=93
@@ -177,7 +181,8 @@ scenario_fullscreen() {
 
     xdotool mousemove $((left + 2 * 440)) $((top + 2 * 424)) click 1
     local help frame hl
-    help=$(wait_for_window HELP) || fail "HELPON opened no help window"
+    wait_for_window HELP || fail "HELPON opened no help window"
+    help=$window_id
     frame=$(settled_frame "$help")
     on_screen "$frame" || fail "the help card's frame $frame is not wholly on the screen"
     read -r hl _ _ _ <<<"$frame"
@@ -188,18 +193,18 @@ scenario_fullscreen() {
 
     # HELPOFF at (328, 416), 73 x 17.
     xdotool mousemove $((left + 2 * 364)) $((top + 2 * 424)) click 1
-    help_gone() { ! xdotool search --onlyvisible --name '^HELP$' >/dev/null; }
-    wait_for 100 help_gone || fail "HELPOFF left the help card open"
-    [ -z "$(grep -v '^QStandardPaths' "$folder/stderr" || true)" ] || fail "it said $(cat "$folder/stderr")"
+    wait_for 100 window_gone HELP || fail "HELPOFF left the help card open"
+    [ -z "$(game_words)" ] || fail "it said $(game_words)"
 }
 
 scenario_dialog() {
     # The name dialog opens at once: the stored scores are below the start-up's 0.
     printf '\xff\xff\xfe\xff\xfd\xff\xfc\xff\xfb\xff' >"$folder/scoredata"
-    start_game --fullscreen
+    open_briquo --fullscreen
     wait_for 300 covers_screen || fail "the window is at $(client_of "$wid"), not over the screen $(screen_size)"
     local dialog frame left top width height
-    dialog=$(wait_for_window " 1th RANK IN !!") || fail "no name dialog"
+    wait_for_window " 1th RANK IN !!" || fail "no name dialog"
+    dialog=$window_id
     frame=$(settled_frame "$dialog")
     read -r left top width height <<<"$frame"
     local dx=$((2 * left + width - 1920)) dy=$((2 * top + height - 1080))
@@ -211,14 +216,14 @@ scenario_dialog() {
 }
 
 scenario_f11() {
-    start_game
+    open_briquo
     local before
     settled_frame "$wid" >/dev/null
     xdotool windowmove --sync "$wid" 100 60
     before=$(settled_frame "$wid")
     local client_before
     client_before=$(client_of "$wid")
-    xdotool windowactivate --sync "$wid"
+    activate_window "$wid" || fail "the window could not be made active for F11"
     xdotool key F11
     wait_for 300 covers_screen || fail "F11: the window is at $(client_of "$wid"), not over the screen"
     import -window root "$shots/f11.png"
@@ -234,18 +239,18 @@ scenario_f11() {
 }
 
 scenario_refused() {
-    start_game --fullscreen
-    said_refused() { grep -q 'full screen' "$folder/stderr"; }
+    open_briquo --fullscreen
+    said_refused() { game_words | grep -q 'full screen'; }
     wait_for 300 said_refused || fail "nothing said of the full screen nobody granted"
     local said
-    said=$(grep -v '^QStandardPaths' "$folder/stderr")
+    said=$(game_words)
     [ "$said" = "briquo: the window manager did not make the window full screen: the game stays in its window" ] ||
         fail "said \"$said\""
     [ "$(client_size "$wid")" = "495 x 447" ] || fail "the window is $(client_size "$wid"), not 495 x 447"
 }
 
 "scenario_$scenario"
-kill -0 "$pid" 2>/dev/null || fail "the program ended"
+game_running || fail "the program ended: $(game_said)"
 [ -n "${BRIQUO_E2E_SHOTS:-}" ] && mkdir -p "$BRIQUO_E2E_SHOTS" && { cp "$shots"/*.png "$BRIQUO_E2E_SHOTS"/ 2>/dev/null || true; }
 rm -rf "$folder" "$shots"
 echo "PASS ($scenario)"

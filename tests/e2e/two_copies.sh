@@ -23,45 +23,44 @@ tmp=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$tmp"' EXIT
 start_x_session || fail "no X server with a window manager"
 
-declare -A pid
+declare -A pid log
 
 start_copy() {
-    (cd "$folder" && exec ./briquo >>"$folder/$1.log" 2>&1) &
-    pid[$1]=$!
+    start_game "$folder" "$folder/$1.log"
+    pid[$1]=$game_pid
+    log[$1]=$game_log
 }
 
-# The visible window of copy $1 whose caption is exactly $2.
-window_of() {
-    xdotool search --all --onlyvisible --pid "${pid[$1]}" --name "^$2\$" 2>/dev/null | head -1
+# The shared helpers look after one game at a time: copy $1 from now on.
+as_copy() {
+    game_pid=${pid[$1]}
+    game_log=${log[$1]}
 }
 
-has_window() {
-    [ -n "$(window_of "$1" "$2")" ]
+# Sets $window_id to copy $1's visible window whose caption is exactly $2.
+wait_window_of() {
+    as_copy "$1"
+    wait_for_window "$2" || fail "$case: copy $1 shows no window \"$2\""
 }
 
-ended() {
-    ! kill -0 "${pid[$1]}" 2>/dev/null
-}
-
-# Waits for copy $1 to end by itself after its close; its status must be 0.
+# Waits for copy $1 to end by itself after its signal; its status must be 0.
 wait_end() {
-    wait_for 100 ended "$1" || { kill -KILL "${pid[$1]}" 2>/dev/null || true; fail "$case: copy $1 did not end"; }
-    local status=0
-    wait "${pid[$1]}" || status=$?
-    [ "$status" = 0 ] || fail "$case: copy $1 ended with status $status"
+    as_copy "$1"
+    wait_game_end 100 "SIGTERM" || { kill -KILL "${pid[$1]}" 2>/dev/null || true; fail "$case: copy $1 did not end"; }
+    [ "$game_status" = 0 ] || fail "$case: copy $1 ended with status $game_status"
 }
 
 # Types the name into copy $1's ranking dialog and presses its OK; the dialog must close.
 confirm() {
     local copy=$1 name=$2 dialog
-    wait_for 300 has_window "$copy" " 2th RANK IN !!" || fail "$case: copy $copy shows no ranking dialog"
-    dialog=$(window_of "$copy" " 2th RANK IN !!")
-    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    wait_window_of "$copy" " 2th RANK IN !!"
+    dialog=$window_id
+    activate_window "$dialog" || fail "$case: copy $copy's dialog could not be made active"
     xdotool type --window "$dialog" --delay 60 "$name"
     xdotool key --window "$dialog" Tab
     sleep 0.2
     xdotool key --window "$dialog" space
-    wait_for 100 eval '! has_window "$copy" " 2th RANK IN !!"' || fail "$case: copy $copy's dialog did not close on OK"
+    wait_for 100 window_gone " 2th RANK IN !!" || fail "$case: copy $copy's dialog did not close on OK"
 }
 
 # Each order: the first name is confirmed first, and the copies closed as the order says.
@@ -73,8 +72,8 @@ for order in "A then B" "B then A" "together"; do
     write_low_scores "$folder/scoredata"
     start_copy A
     start_copy B
-    wait_for 300 has_window A BRIQUO || fail "$case: copy A shows no window"
-    wait_for 300 has_window B BRIQUO || fail "$case: copy B shows no window"
+    wait_window_of A BRIQUO
+    wait_window_of B BRIQUO
     if [ "$order" = "B then A" ]; then
         confirm B Bo
         confirm A Aki

@@ -18,12 +18,8 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 folder=$(mktemp -d)
 trace=$folder/trace
 cp "$program" "$folder/briquo"
-(cd "$folder" && exec ./briquo) 2>"$folder/stderr" &
-pid=$!
-x_session_pids+=("$pid")
-wid=$(wait_for_window BRIQUO) || fail "no window named BRIQUO"
-[ -n "$wid" ] || fail "no window named BRIQUO"
-xdotool windowactivate --sync "$wid"
+open_game "$folder" "$folder/stderr" || fail "no active window named BRIQUO"
+pid=$game_pid
 # Where a process may not trace another (a container without the right), there is nothing to count.
 strace -qq -o /dev/null -p "$pid" -e trace=none 2>/dev/null &
 tracer=$!
@@ -69,6 +65,6 @@ resumed=$(wake_ups_over 1)
 echo "resumed: $resumed wake-ups in 1 s"
 [ "$resumed" -gt 5 ] || fail "after P again the game did not run on ($resumed wake-ups in 1 s): was it ever paused by P?"
 kill "$pid"
-wait "$pid" 2>/dev/null || true
+wait_game_end 100 "SIGTERM" || fail "the game did not end on SIGTERM"
 rm -rf "$folder"
 echo "ok"

@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "rules/BoxFits.h"
 #include "rules/Game.h"
 #include "rules/NumberText.h"
 #include "rules/Random.h"
+#include "tests/support/Wells.h"
 
 namespace briquo {
 namespace {
@@ -26,6 +28,39 @@ TEST(BoardReset, PutsWallsAndFloorAroundAnEmptyWell) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(board(c.col, c.row), c.code) << "cell " << c.col << "," << c.row;
+    }
+}
+
+// Every non-Empty board cell blocks a piece, walls and floor included; the Empty cells of its box
+// may lie anywhere, over a wall too.
+TEST(BoxFits, OnlyThePiecesOwnCellsNeedEmptyBoardCells) {
+    Board board;
+    resetBoard(board);
+    board(8, 10) = 5;
+    const PieceBox box = test::boxOf({
+        ".....",
+        "..#..",
+        "..##.",
+        ".....",
+        ".....",
+    });
+    struct Case {
+        int col, row;
+        bool fits;
+    };
+    const Case cases[] = {
+        {0, 0, false},   // its top cell on the left wall
+        {1, 0, true},    // its Empty left columns over the wall
+        {13, 0, true},   // its right cell in the last well column
+        {14, 0, false},  // its right cell on the right wall
+        {7, 24, true},   // resting on the floor
+        {7, 25, false},  // its bottom row on the floor
+        {6, 8, false},   // its column over the block
+        {5, 8, false},   // its right cell on the block
+        {4, 9, true},    // around the block's lower left
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(boxFits(board, box, c.col, c.row), c.fits) << "box at " << c.col << "," << c.row;
     }
 }
 

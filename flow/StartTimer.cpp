@@ -17,16 +17,8 @@ void GameCore::start_Timer() {
     scheduler_.disable(Phase::net);
     scheduler_.disable(Phase::kaiten);
 
-    for (int row = 0; row < kBoardRows; ++row) {
-        for (int col = 0; col < kBoardCols; ++col) {
-            s.board(col, row) = resetCellCode(col, row);
-            view_.paintCell(static_cast<std::int16_t>(col), static_cast<std::int16_t>(row),
-                            s.board(col, row));
-        }
-    }
-    view_.showTitleOverlay(true);
     s.nextKind = static_cast<std::int16_t>(scaledDraw(random_.nextRandom(), kFirstKinds) + 1);
-    game_.showPreview();
+    showTitleScreen();
 
     // A score equal to an entry ranks below it.
     s.rankSlot = 0;

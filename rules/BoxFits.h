@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/Game.h"
+
+namespace briquo {
+
+// Whether the piece box, its top left cell at board (col, row), lies on Empty board cells only:
+// the one test behind every step, turn and spawn. Only the box's non-Empty cells count.
+bool boxFits(const Board& board, const PieceBox& box, int col, int row);
+
+}  // namespace briquo
