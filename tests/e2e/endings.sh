@@ -87,10 +87,18 @@ type_into() {
     xdotool type --delay 60 "$2"
 }
 
-names_are() {
+names_hold() {
     local names
     mapfile -t names < <(score_names "$folder/scoredata")
-    [ "${names[*]}" = "$1" ] || fail "$2: the file holds \"${names[*]}\", not \"$1\""
+    [ "${names[*]}" = "$1" ]
+}
+# The file comes to hold these names: a window destroyed from outside is gone from the screen
+# before the game has taken it as the dialog's OK, so the file is waited for, not read once.
+names_are() {
+    wait_for 100 names_hold "$1" && return 0
+    local names
+    mapfile -t names < <(score_names "$folder/scoredata")
+    fail "$2: the file holds \"${names[*]}\", not \"$1\" after 10 s"
 }
 
 # OK on the dialog, then SIGKILL: nothing runs at the end, yet the entry is in the file.
