@@ -45,7 +45,8 @@ summary() {
 }
 
 # The work after the plain build that needs no display of its own: the three other builds, then the
-# longest install check (a whole build of the game alone). It runs one after another in the
+# two install checks that are whole builds of their own (the game alone, and the package built twice
+# for the reproducibility check). It runs one after another in the
 # background, each piece leaving its output in PREFIX.log and "STATUS SECONDS" in PREFIX.status, in a
 # process group of its own so that an early end of this script stops it too.
 configure_release=(cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBRIQUO_GUI=ON -DBRIQUO_SANITIZE=OFF
@@ -57,7 +58,9 @@ configure_fuzz=(env CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_
 configure_asan=(cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIQUO_SANITIZE=ON -DBRIQUO_GUI=ON
     -DBRIQUO_WERROR=ON -DBRIQUO_TOOLS=OFF "${launcher[@]}")
 fuzz_targets=(score_file_fuzz recording_fuzz script_fuzz)
-game_alone=(ctest --test-dir build-release --output-on-failure -R '^install\.game_alone$')
+# The install checks that build the game again, from nothing.
+install_builds='^install\.(game_alone|reproducible)$'
+install_builds_check=(ctest --test-dir build-release --output-on-failure -R "$install_builds")
 
 # logged PREFIX COMMAND...: runs the command with its output in PREFIX.log, then writes PREFIX.status.
 logged() {
@@ -82,9 +85,9 @@ background_work() {
     logged build-release/build configure_and_build build-release "${configure_release[@]}" --
     logged build-fuzz/build configure_and_build build-fuzz "${configure_fuzz[@]}" -- --target "${fuzz_targets[@]}"
     logged build-asan/build configure_and_build build-asan "${configure_asan[@]}" --
-    [ "$(cut -d' ' -f1 build-release/build.status)" != 0 ] || logged build-release/game-alone "${game_alone[@]}"
+    [ "$(cut -d' ' -f1 build-release/build.status)" != 0 ] || logged build-release/install-builds "${install_builds_check[@]}"
 }
-rm -f build-release/build.status build-fuzz/build.status build-asan/build.status build-release/game-alone.status
+rm -f build-release/build.status build-fuzz/build.status build-asan/build.status build-release/install-builds.status
 
 # wait_for PREFIX WHAT: waits for a piece of the background work, shows its output, and stops here
 # if it failed.
@@ -113,7 +116,7 @@ trap stop_background EXIT
 # where the kernel groups by session (autogroup), so the group's weight is lowered too: else the
 # group would get half the processors whatever its nice value.
 setsid nice -n 19 bash -c "set -u; { echo 19 >/proc/self/autogroup; } 2>/dev/null || true; $(declare -p jobs configure_release configure_fuzz configure_asan fuzz_targets \
-    game_alone); $(declare -f logged configure_and_build background_work); background_work" </dev/null &
+    install_builds_check); $(declare -f logged configure_and_build background_work); background_work" </dev/null &
 background_pid=$!
 
 # BUILD_TESTING is named because ./play.sh turns it off in the same folder.
@@ -132,9 +135,9 @@ step_done
 # flags. The install checks run here rather than in build/: the .deb, lintian, apt and the game
 # built without the test libraries.
 wait_for build-release/build "the release build (build-release/)"
-# The game built alone, without the test libraries, is the background's last piece (below).
+# The two that build the game again are the background's last piece (below).
 step "release checks (build-release/): the package's install checks"
-ctest --test-dir build-release --output-on-failure -L install -E '^install\.game_alone$'
+ctest --test-dir build-release --output-on-failure -L install -E "$install_builds"
 step_done
 
 wait_for build-fuzz/build "the fuzz build (build-fuzz/)"
@@ -159,4 +162,4 @@ ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "$serial_labels"
 ctest --test-dir build-asan --output-on-failure -L "e2e|x11"
 step_done
 
-wait_for build-release/game-alone "the game built alone, the last install check"
+wait_for build-release/install-builds "the install checks that build the game again (alone, and twice for the package)"
