@@ -26,9 +26,9 @@ static_assert(kCardWidth == HelpWindow::kClientWidth);
 namespace {
 
 constexpr char kStageName[] = "fullScreenStage";
-// A window manager makes a window full screen in a moment; one that has not after this long
-// will not.
-constexpr int kAnswerLimitMs = 4000;
+// A window manager makes a window full screen in a moment, a starved one in a few seconds; one
+// that has not after this long will not.
+constexpr int kAnswerLimitMs = 10000;
 
 // The screen's own pixels in a logical size: Qt's scale factor (--zoom) is the ratio.
 QSize devicePixels(QSize logical, qreal ratio) {
