@@ -16,6 +16,11 @@ namespace briquo::recording {
 // The first line of every recording; a reader refuses any other.
 inline constexpr std::string_view kRecordingHeader = "briquo-game 1";
 
+// A difference of readings is one letter when it is 0 to 51 ms: "a" is 0, "z" 25, "A" 26, "T" 45 (a
+// tick on time), "Z" 51; any other is written "[n]". Most readings a tick takes fall in the same
+// millisecond, so a tick on time is "aaT".
+inline constexpr std::string_view kDiffLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
 // What a game met when it began, beside the clock and the input: everything the title leaves to
 // the next game.
 struct GameStart {

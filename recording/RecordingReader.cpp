@@ -21,7 +21,6 @@ constexpr std::int64_t kMaxReadings = 20'000'000;
 constexpr std::int64_t kMaxNames = 1000;
 constexpr std::int64_t kMaxClockMs = std::int64_t{1} << 50;
 constexpr std::int64_t kMaxGameMs = replay::kMaxGameMs;
-constexpr std::size_t kLineWidth = 100;
 
 // A tick reads the clock when the scheduler picks it, when its hook is told, and when its handler
 // switches a phase on, a few times in all; twice as many as the most a tick reads today, so that a
@@ -33,52 +32,6 @@ constexpr std::int64_t kReadingsPerName = kReadingsPerTick;
 // reading, a phase switched on is due a period later), and a name may be confirmed: so many
 // readings with no time between them, and a watched file cannot hold the window in one moment.
 constexpr std::int64_t kMaxReadingsAtOneMoment = kReadingsPerTick * (kPhaseCount + 1);
-
-// A difference of readings is one letter when it is 0 to 51 ms: "a" is 0, "z" 25, "A" 26, "T" 45 (a
-// tick on time), "Z" 51; any other is written "[n]". Most readings a tick takes fall in the same
-// millisecond, so a tick on time is "aaT".
-constexpr std::string_view kDiffLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-void appendDiff(std::string& word, std::int64_t diff) {
-    if (diff >= 0 && diff < static_cast<std::int64_t>(kDiffLetters.size())) {
-        word += kDiffLetters[static_cast<std::size_t>(diff)];
-    } else {
-        word += '[';
-        word += std::to_string(diff);
-        word += ']';
-    }
-}
-
-// The clock differences as words: a difference, "d*n" for one n times over, "(def)*n" for a block
-// n times over; a block that is not repeated is one word per difference.
-std::vector<std::string> clockWords(const ClockReadings& readings) {
-    std::vector<std::string> words;
-    for (const ClockReadings::Run& run : readings.runs()) {
-        const auto block = std::span(readings.diffs()).subspan(run.from, run.length);
-        if (run.times == 1) {
-            for (const std::int64_t diff : block) {
-                std::string word;
-                appendDiff(word, diff);
-                words.push_back(std::move(word));
-            }
-            continue;
-        }
-        std::string word;
-        if (block.size() > 1) {
-            word += '(';
-        }
-        for (const std::int64_t diff : block) {
-            appendDiff(word, diff);
-        }
-        if (block.size() > 1) {
-            word += ')';
-        }
-        word += '*';
-        word += std::to_string(run.times);
-        words.push_back(std::move(word));
-    }
-    return words;
-}
 
 bool fitsInt16(std::int64_t v) {
     return v >= INT16_MIN && v <= INT16_MAX;
@@ -493,51 +446,6 @@ std::int64_t maxReadingsFor(std::int64_t spanMs, std::int64_t names) {
     // tick its next due moment lies past the reading it ticked at, on its 45 ms grid.
     const std::int64_t ticks = kPhaseCount * (spanMs / PhaseScheduler::kPeriodMs + 2);
     return kReadingsPerTick * (ticks + 1) + kReadingsPerName * names;
-}
-
-std::string recordingText(const Recording& r) {
-    std::string text = std::string(kRecordingHeader) + "\n";
-    text += r.finished ? "status finished\n" : "status unfinished\n";
-    const GameStart& s = r.start;
-    text += "start randoms=" + std::to_string(s.randomsBefore) + " latch=" + std::to_string(s.rotateLatch) +
-            " last=" + std::to_string(s.linesLast) + " next=" + std::to_string(s.nextKind) +
-            " hi=" + std::to_string(s.hiScore) + "\n";
-    for (int i = 0; i < kRankSlots; ++i) {
-        text += "rank " + std::to_string(s.ranking.rankScores[i]) + " " +
-                escapedName(s.ranking.rankNames[i]) + "\n";
-    }
-
-    text += "clock " + std::to_string(r.readings.size());
-    if (!r.readings.empty()) {
-        text += " " + std::to_string(r.readings.front());
-    }
-    text += "\n";
-    std::string line;
-    for (const std::string& word : clockWords(r.readings)) {
-        if (!line.empty() && line.size() + word.size() > kLineWidth) {
-            text += line + "\n";
-            line.clear();
-        }
-        line += word;
-    }
-    if (!line.empty()) {
-        text += line + "\n";
-    }
-
-    text += "polls " + std::to_string(r.polls) + "\n";
-    for (const MaskChange& change : r.masks) {
-        text += "mask " + std::to_string(change.poll) + " " + std::to_string(change.mask) + "\n";
-    }
-    for (const NameEntry& name : r.names) {
-        text += "name " + std::to_string(name.afterReadings) + " " + escapedName(name.typed) + "\n";
-    }
-    text += "outcome\n";
-    std::string_view outcome = r.outcome;
-    while (const std::optional<std::string_view> outcomeLine = takeLine(outcome)) {
-        text += "= " + std::string(*outcomeLine) + "\n";
-    }
-    text += "end\n";
-    return text;
 }
 
 RecordingParse parseRecording(std::string_view text) {
