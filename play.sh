@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Sets up what is missing, builds the game, and starts it with the arguments given (./play.sh
 # --zoom 2). The tests are left out of this build,
 # so the test libraries need not be installed.

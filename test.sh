@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Sets up what is missing, builds, and runs every test: plain, the package's checks on an optimised
 # build, the readers' fuzz runs, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
 #

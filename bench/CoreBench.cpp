@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // How long each phase tick takes, and how many game ticks one core plays per second, headless: the
 // board view draws nothing and the wipe's pauses move a manual clock instead of sleeping.
 

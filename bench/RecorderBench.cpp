@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // What recording a game costs a tick: the clock readings and the poll through the recorder's
 // decorators and its tick hook, alone and inside whole ticks of a game, and whether a tick that
 // changes no mask allocates (it must not: the buffers are reserved).

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // What reading and playing a recording costs, beside the file's size and the game time it spans:
 // a game recorded in the window, a day of ticks on time (one repeat in a small file) and the
 // small file that claims twenty million readings in no time at all. The heap bytes a run takes

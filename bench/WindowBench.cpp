@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // The board view's cost on the real window, offscreen: a whole-board repaint must fit easily in
 // one 45 ms tick.
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # How often the game wakes up, under Xvfb with openbox, traced by strace over every thread for 10 s
 # each on the idle title screen, during a game and while paused: the wake-ups (calls that wait,
 # poll, ppoll, select, epoll and the sleeps, with a timeout other than zero) and all calls of these

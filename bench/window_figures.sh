@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The figures that need a real window, under Xvfb with openbox: the time from starting the program
 # to its first mapped window (median of five starts), the CPU the title screen takes while it
 # waits for 10 s, and the resident memory on the title screen.

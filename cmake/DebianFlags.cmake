@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The package build's compiler and linker flags: Debian's own, as a games packager's build would
 # get them from dpkg-buildflags with every hardening feature asked for, so that the binary in the
 # .deb is protected as the best-kept Debian games are. A developer's build does not turn this on

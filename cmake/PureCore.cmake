@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The core libraries include no Qt and no SDL header, and the build, not a review, says so. SDL's
 # headers sit in /usr/include/SDL2, on every compiler's default path, so `#include <SDL2/SDL.h>`
 # would compile in the core and fail only at link time, if at all. A core target therefore sees,

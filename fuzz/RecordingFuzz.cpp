@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // Feeds the recording reader any bytes at all: it must neither crash nor overflow, a file it takes
 // must hold no more readings than its game time allows, write back as a file that reads the same,
 // and a small one must play through to an answer.

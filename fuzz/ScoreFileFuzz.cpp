@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // Feeds the score file loader any bytes at all: it must neither crash nor read out of bounds, and
 // what it makes of them must survive a save and a load unchanged.
 #include <cstddef>

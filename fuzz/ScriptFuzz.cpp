@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // Feeds the script reader and the random-values reader any bytes at all: neither may crash, a
 // script it takes keeps its times in order and its masks in range, and a short one plays.
 #include <cstddef>

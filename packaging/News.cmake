@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Makes the package's changelog and the AppStream data's releases from NEWS, at build time, so
 # that the two always tell the same history.
 #

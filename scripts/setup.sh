@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Sourced by test.sh and play.sh: installs the Debian packages that are missing, and only those.
 
 # What the game needs to build and run.

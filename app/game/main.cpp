@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // BRIQUO: opens the main window and runs the game until it is closed.
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // briquo-replay: plays an input log through the whole game core, with no window, and prints the
 // state after each run. Usage and script format: README.md.
 #include <cstdio>

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The options that answer without a window: with no display and no Qt platform named, --help and
 # --version print to standard output and end with 0, and a command line the game cannot take ends
 # with 2 and a message that names the problem and points at --help, before any window could open.

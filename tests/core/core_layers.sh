@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The core's layers include only downward: a rule knows nothing of the game loop, the game loop
 # nothing of the recordings, the recordings nothing of the session that plays them. Every project
 # include in a core folder ("x/..." or <x/...>) is read against the table below; one that reaches

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The layer check catches what it is there to catch: on a copy of the core it passes, and each bad
 # include planted into the copy makes it fail, naming the planted file and line.
 #   core_layers_catch.sh CHECK SOURCE_TOP

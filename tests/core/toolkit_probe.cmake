@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Compiles the probe with a core target's include folders once for each toolkit header; passes
 # when none compiles, each SDL one stopped by its poisoned stand-in, each Qt one not found at all.
 #   cmake -DCOMPILER=... -DINCLUDES=a;b -DPROBE=ToolkitProbe.cpp -P toolkit_probe.cmake

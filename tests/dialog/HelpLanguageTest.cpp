@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // The help card's language: Japanese unless English is asked for, whatever the player's locale,
 // and an English card whose every text is whole on the screen.
 

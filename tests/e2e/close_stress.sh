@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Starts the game again and again in a real X window and closes it through the window manager at
 # a random moment in its first two seconds: Alt+F4 with no other input (openbox closes the window
 # it made active) or openbox's close request (wmctrl). Every close must end the program within

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The player's comforts in a real X window (Xvfb with openbox, driven by xdotool):
 #   comfort_test.sh <built briquo> <assets folder> pause|minimise|zoom|placing
 # pause: P stops the piece behind a black overlay that hides the next piece too, and P lets it

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The name dialog and the help window in a real X window: Xvfb with openbox, driven with xdotool.
 #   dialog_windows.sh BRIQUO_BINARY [ranking|help]   (both when no scenario is given)
 # Each scenario runs its own X server and window manager and a copy of the game in a folder of

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # However the game ends, the ranking is kept: a confirmed entry is on the disk at once, a signal
 # closes the game as its close box does, a window destroyed from outside or a display that goes
 # away ends the program with the table saved, and no display at all is one line, not a core dump.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # A player's first session in a real X window: the title, a started game, a piece moved left and
 # dropped, and the window closed through the window manager's close. The program runs from a
 # copy in an empty folder, so the score file it leaves there is its own.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # A recorded game in a real X window: games played with xdotool (a move, a turn, a pause, Down
 # held) until one wipes a row and enters the ranking; its recording appears in the replays folder,
 # the replay tool checks it and ends in the well the last screenshot of the game showed, and

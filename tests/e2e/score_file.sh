@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Sourced by the real-window tests: reading and writing the score file a test's game leaves.
 
 # The names of the score file, slot 0 to 10, one a line: 22 bytes of scores, then for each

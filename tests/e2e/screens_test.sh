@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Every screen: the zoom that fits, full screen and the options file, in a real X window (Xvfb
 # with openbox, driven by xdotool):
 #   screens_test.sh <built briquo> <assets folder> small|large|narrow|fullscreen|dialog|f11|refused

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The real-window tests' own helpers fail only for the game's faults, and say why when they do:
 # a failed window search is "not yet", a game that dies ends the wait at once with its status,
 # and a close that was not answered is told apart from one the game never received.

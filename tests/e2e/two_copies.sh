@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Two copies of the game on one score file, started by accident by the same player: both reach the
 # ranking, both names are confirmed, and the copies are closed one after the other in both orders
 # and at the same moment. Every confirmed entry is in the file at the end.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # What wakes the game, in a real X window (Xvfb with openbox), counted by strace over every thread:
 #   wakeups_test.sh <built briquo>
 # On the title one timer ticks, once a period; a paused game with no joystick waits on nothing

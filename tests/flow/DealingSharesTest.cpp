@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // The odds of each kind at each level, dealt by the game's own random sequence.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // The game-over tick and the title tick: the empty well under the title, the first piece of the
 // next game, the ranking, and the start button.
 

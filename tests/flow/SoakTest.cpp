@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // A thousand whole games by a random player, with the well and the game loop checked after every tick.
 
 #include <gtest/gtest.h>

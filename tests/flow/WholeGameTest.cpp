@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // Whole games through the main window's core on a manual clock: from the program's first tick
 // through the title, a game, its game over and back to the title or to the name prompt.
 

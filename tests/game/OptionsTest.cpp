@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // The command line as the game reads it, and the options file under it: what is given now wins,
 // a line the file cannot hold is said and passed over, and no byte of a file name is lost.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // The value of --zoom, and the zoom a screen holds: the window and its help card side by side,
 // their frames not zoomed, never past the screen's free area.
 

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Sourced by the install checks. Each check gets the build folder and the built game's path, which
 # is empty when the game target is not part of this build.
 set -euo pipefail

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The .deb as a player meets it: built by CPack, installed with apt, started from /usr/games by an
 # account that cannot write there, closed through the window manager; the ranking lands in that
 # player's data folder and is read back by the next start. The package is removed again at the end.

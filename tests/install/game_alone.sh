@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The game builds from its sources with none of the test libraries, as ./play.sh and a packager
 # build it: GoogleTest and Google Benchmark are made unfindable, so a find_package of either
 # outside the tests fails the configure step.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # An install into an empty prefix puts exactly the game's files there, each in the place and the
 # form a Linux desktop looks for.
 # Usage: installed_files.sh BUILD_DIR GAME_FILE

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The .deb as Debian's own checkers judge it. Every build: lintian finds no error and no warning.
 # A package build (BRIQUO_DEBIAN_FLAGS on): lintian, pedantic and with its informational tags, finds
 # nothing at all, and hardening-check finds every protection in the packaged program.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Runs as the player: starts PROGRAM on an X display of its own under openbox, waits for the
 # "BRIQUO" window, asks the window manager to close it, and waits for the program to end by itself.
 # Usage: play_once.sh PROGRAM LOG_DIR

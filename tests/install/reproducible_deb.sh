@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Two clean builds of one commit give byte-identical packages: the game is built twice from
 # nothing, in two folders of different names, with the package flags of this build, and CPack
 # packs each with SOURCE_DATE_EPOCH left to the build (the time of the last commit). Only what the

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # An installed copy keeps the ranking in the player's data folder and never writes beside its
 # program: installed under /usr/local into a 2775 root:staff games folder, as Debian's is, the game
 # is run as root and as a second user of that folder. Each finds the old score file that an earlier

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The installed menu entry and AppStream data pass the freedesktop and AppStream validators, and
 # name each other, the program and the icon as they were installed; the installed manual page
 # shows without a warning.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Every source file says its licence in its first lines, as a packager's licence check reads it.
 # Usage: spdx_lines.sh SOURCE_DIR
 set -euo pipefail

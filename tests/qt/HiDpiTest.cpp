@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // At a device pixel ratio of 2 the whole window scales and the pixel art stays crisp.
 
 #include "tests/support/WindowFixture.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // The player's pause on the screen: the well and the NEXT preview go behind a black overlay and
 // come back as they were; outside a game the pause keys do nothing.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // The title's start prompt shows whole: its font's line is taller than its label, and the tops of
 // the brackets must not be cut off.
 

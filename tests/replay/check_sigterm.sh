@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # shellcheck shell=bash
 # briquo-replay --check ends on SIGTERM whatever it is doing: waiting for the rest of a recording
 # on a named pipe, and playing a day-long recording. Nothing in the tool holds the signal, so it

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Plays one case of the replay tool: cases/<name>.script on standard input, with the arguments of
 # its "# args:" line, from the cases folder (so data files are named relative to it). Passes when
 # the exit status is that of its "# exit:" line (0 when it has none), standard output is exactly

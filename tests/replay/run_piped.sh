@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # shellcheck shell=bash
 # The golden case with its values and its script read from pipes, as a shell hands them over:
 # `--random <(...)`, a named pipe whose writer comes after the replay has started, and the script

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // The player's pause: the game clock stands still, so a paused game goes on exactly as if it had
 // never stopped, and only a game in play pauses.
 

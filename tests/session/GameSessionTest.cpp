@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // The game session with no window: when it says it is next due, when the ranking is read and
 // written, and how a watched game comes to its end.
 

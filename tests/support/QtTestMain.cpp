@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // Runs the window tests without a display: Qt's offscreen platform, one application for all.
 
 #include <gtest/gtest.h>

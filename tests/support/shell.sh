@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Sourced by the shell tests and the window figures: how a check fails, skips and waits, and a
 # private X server (Xvfb, on a free display) with the openbox window manager, so windows get frames
 # and close boxes, with helpers to look at the screen. Everything started here is stopped by the

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // Draws the help card's four arrow-key pictures: 32 × 32, 16 colours, a grey key cap with a thin
 // outlined triangle. Run once and commit the PNGs: briquo_draw_keys assets/keys
 #include <QColor>

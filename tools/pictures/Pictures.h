@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #pragma once
 
 // The game's pictures, drawn from their descriptions. Every picture is pixel art: it is drawn at

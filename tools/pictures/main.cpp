@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // Draws the game's pictures into a folder: the tiles, the title picture, the logo and the icons.
 // Run it after changing a picture and commit its output in assets/.
 

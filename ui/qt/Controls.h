@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #pragma once
 
 // The few kinds of control the main window is made of, each a plain widget at a fixed place.
