@@ -36,7 +36,7 @@ namespace {
 // real time for the eye, which the game's clock knows nothing of.
 constexpr int kLastPictureMs = 2000;
 
-// The recording --watch names: "last" is the newest in the replays folder (a file of that name
+// The recording --watch names: "last" is the newest in the recordings folder (a file of that name
 // is "./last"); any other name is the file itself, its bytes as given. None, and one line said,
 // when there is none to play.
 std::optional<std::string> watchedFile(const std::string& given) {
@@ -46,7 +46,7 @@ std::optional<std::string> watchedFile(const std::string& given) {
     const std::optional<std::filesystem::path> folder = briquo::recording::recordingsFolder();
     if (!folder) {
         std::fprintf(stderr,
-                     "briquo: --watch last: neither XDG_DATA_HOME nor HOME names the replays folder\n");
+                     "briquo: --watch last: neither XDG_DATA_HOME nor HOME names the recordings folder\n");
         return std::nullopt;
     }
     const std::optional<std::filesystem::path> newest = briquo::recording::newestRecording(*folder);

@@ -9,7 +9,7 @@ check=$1
 top=$2
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-for layer in text files rules ranking input flow replay recording session; do
+for layer in text files rules ranking input flow recording replay session; do
     [ -d "$top/$layer" ] && cp -r "$top/$layer" "$copy/"
 done
 bash "$check" "$copy" >/dev/null 2>"$copy/clean.err" || {
@@ -29,7 +29,10 @@ plants=(
     'input/Planted.cpp|#include "ranking/RankingTable.h"'
     'flow/Planted.cpp|#include "input/sdl/SdlStick.h"'
     'flow/Planted.cpp|#include "replay/Replay.h"'
-    'replay/Planted.cpp|#include "recording/Playback.h"'
+    'recording/Planted.cpp|#include "replay/Script.h"'
+    'recording/Planted.h|#include "replay/RecordingScript.h"'
+    'replay/Planted.cpp|#include "session/GameSession.h"'
+    'session/Planted.cpp|#include "replay/Script.h"'
     'recording/Planted.cpp|#include "session/GameSession.h"'
     'recording/Planted.cpp|#include "ui/qt/MainWindow.h"'
     'flow/Planted.cpp|  #  include <rules/../replay/Script.h>'

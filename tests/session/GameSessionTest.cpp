@@ -15,7 +15,7 @@
 #include "replay/Replay.h"
 #include "session/GameSession.h"
 #include "tests/ranking/ScratchFolder.h"
-#include "tests/support/RecordingPrompt.h"
+#include "tests/support/NamePromptSpy.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/ScriptedPauseButton.h"
 
@@ -59,7 +59,7 @@ struct DrivenSession {
     ManualClock clock;
     SilentView view;
     ScriptedInput input;
-    RecordingPrompt prompt;
+    NamePromptSpy prompt;
     ScriptedPauseButton button;
     GameSession session;
     int wakeUps = 0;
