@@ -16,7 +16,7 @@ namespace {
 // buffer it starts in, and the audio thread wakes about 86 times a second.
 constexpr Uint16 kBufferSamples = 512;
 
-// The stream's own format; effects in any other are converted to it once, as they are decoded.
+// The stream's own format, which SDL converts to whatever the device takes.
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
 constexpr Uint8 kChannels = 1;
 
@@ -45,29 +45,17 @@ Decoded decode(Effect effect) {
                        &length) == nullptr) {
         return {{}, sdlProblem(std::string(effectName(effect)).append(".wav").c_str())};
     }
-    SDL_AudioCVT convert;
-    const int needed =
-        SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, kFormat, kChannels, kEffectRate);
-    std::vector<Uint8> bytes;
-    if (needed < 0) {
-        SDL_FreeWAV(data);
-        return {{}, sdlProblem("converting the effects")};
+    // tools/sounds makes every effect in the stream's own format: nothing is converted.
+    const bool streamFormat =
+        spec.format == kFormat && spec.channels == kChannels && spec.freq == kEffectRate;
+    std::vector<std::int16_t> samples(streamFormat ? length / sizeof(std::int16_t) : 0);
+    if (!samples.empty()) {
+        std::memcpy(samples.data(), data, samples.size() * sizeof(std::int16_t));
     }
-    bytes.resize(static_cast<std::size_t>(length) *
-                 static_cast<std::size_t>(needed > 0 ? convert.len_mult : 1));
-    std::memcpy(bytes.data(), data, length);
     SDL_FreeWAV(data);
-    std::size_t converted = length;
-    if (needed > 0) {
-        convert.buf = bytes.data();
-        convert.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&convert) != 0) {
-            return {{}, sdlProblem("converting the effects")};
-        }
-        converted = static_cast<std::size_t>(convert.len_cvt);
+    if (!streamFormat) {
+        return {{}, std::string(effectName(effect)) + ".wav is not 16-bit mono at the stream's rate"};
     }
-    std::vector<std::int16_t> samples(converted / sizeof(std::int16_t));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     return {std::move(samples), std::nullopt};
 }
 
