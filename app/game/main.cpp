@@ -97,8 +97,8 @@ briquo::GameOptions playerOptions(const briquo::GameOptions& given) {
     if (file) {
         saved = briquo::readOptionsFile(*file);
     }
-    for (const QString& problem : saved.problems) {
-        std::fprintf(stderr, "briquo: %s\n", briquo::argumentBytes(problem).c_str());
+    for (const std::string& problem : saved.problems) {
+        std::fprintf(stderr, "briquo: %s\n", problem.c_str());
     }
     briquo::GameOptions options = briquo::withSavedOptions(given, saved.options);
     if (given.saveOptions) {
