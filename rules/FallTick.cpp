@@ -53,6 +53,7 @@ void Game::main_Timer() {
     if (landed) {
         forEachCell(s.piece, [&](int x, int y) { s.board(s.pieceCol + x, s.pieceRow + y) = s.piece(x, y); });
         phases_.enable(Phase::net);
+        tell(GameEvent::Kind::landing);
     }
 
     if (stepCol != 0 || stepRow != 0) {
