@@ -9,7 +9,7 @@ check=$1
 top=$2
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-for layer in text files rules ranking input flow recording replay session; do
+for layer in text files rules ranking input flow recording replay session audio; do
     [ -d "$top/$layer" ] && cp -r "$top/$layer" "$copy/"
 done
 bash "$check" "$copy" >/dev/null 2>"$copy/clean.err" || {
@@ -39,6 +39,9 @@ plants=(
     'rules/Planted.cpp|#include "../flow/GameCore.h"'
     'flow/Planted.cpp|#include <app/game/Options.h>'
     'ranking/Planted.cpp|#include "ScoreFile.h"'
+    'audio/Planted.cpp|#include "audio/sdl/SdlSound.h"'
+    'audio/Planted.cpp|#include "session/GameSession.h"'
+    'flow/Planted.cpp|#include "audio/Mixer.h"'
 )
 failed=0
 for plant in "${plants[@]}"; do
