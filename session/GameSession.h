@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,17 +13,19 @@
 #include "flow/GameCore.h"
 #include "flow/NamePrompt.h"
 #include "ranking/ScoreFile.h"
+#include "recording/Recording.h"
 #include "rules/Game.h"
 #include "session/GamePause.h"
-#include "session/GameTape.h"
 #include "session/PauseButton.h"
+#include "session/SessionPlay.h"
 
 namespace briquo {
 
-// How a watched recording came to its end: played out as it was recorded, or departed from it,
-// with the first thing that differed.
-struct WatchOutcome {
-    std::optional<std::string> departure;
+// What a session plays: the player's games, each recorded into a folder when one is given, or
+// one recorded game watched; or neither recorded nor watched (the tests' windows).
+struct PlayMode {
+    std::optional<std::filesystem::path> recordInto;
+    std::optional<recording::Recording> watch;
 };
 
 // One run of the game from the window's opening to its closing, with no window: the core, the
@@ -41,7 +44,7 @@ class GameSession {
     // phase is running. The controller's Start, if given, is asked for in the game's own ticks
     // and, while paused, every kPausedButtonPollMs if a controller is there.
     GameSession(const Clock& clock, InputSource& input, BoardView& view, NamePrompt& prompt,
-                std::filesystem::path scoreFile, TapeMode tape = {}, PauseButton* pauseButton = nullptr);
+                std::filesystem::path scoreFile, PlayMode mode = {}, PauseButton* pauseButton = nullptr);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -76,9 +79,9 @@ class GameSession {
     // did. A watched game's ranking is not the player's: it is never written.
     std::optional<std::string> saveRankingNow();
 
-    bool watching() const { return tape_.watching(); }
+    bool watching() const { return !play_->playersOwn(); }
     // A watched game that has come to its end; none before, and none when not watching.
-    const std::optional<WatchOutcome>& watchOutcome() const { return watchOutcome_; }
+    const std::optional<WatchOutcome>& watchOutcome() const { return play_->watchOutcome(); }
 
     const GameCore& core() const { return core_; }
     // For tests that set a position up by hand.
@@ -88,33 +91,27 @@ class GameSession {
     // The core opens the player's name prompt; a watched game confirms its recorded names itself.
     class PromptGate : public NamePrompt {
       public:
-        PromptGate(NamePrompt& prompt, bool watching) : prompt_(prompt), watching_(watching) {}
+        PromptGate(NamePrompt& prompt, bool playersOwn) : prompt_(prompt), playersOwn_(playersOwn) {}
         void openNamePrompt(std::int16_t rankSlot) override {
-            if (!watching_) {
+            if (playersOwn_) {
                 prompt_.openNamePrompt(rankSlot);
             }
         }
 
       private:
         NamePrompt& prompt_;
-        bool watching_;
+        bool playersOwn_;
     };
 
-    void runPlayback();
-    void endWatch();
-    std::optional<std::int64_t> watchDueMs() const;
     void saveAndSay();
 
     GameClock clock_;  // what the game reads: stands still while paused
-    BoardView& view_;
     SharedScoreFile scoreFile_;
     PauseButton* pauseButton_;
-    GameTape tape_;  // records the core's games, or plays one back
+    std::unique_ptr<SessionPlay> play_;  // the player's games or a watched one: feeds and paces the core
     PromptGate prompt_;
     GameCore core_;
     GamePause pause_;
-    std::int64_t watchOriginMs_ = 0;  // on clock_, the moment the recording's first tick is shown
-    std::optional<WatchOutcome> watchOutcome_;
     bool ended_ = false;
 };
 

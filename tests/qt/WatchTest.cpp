@@ -9,6 +9,7 @@
 
 #include "flow/Headless.h"
 #include "recording/GameRecorder.h"
+#include "recording/Playback.h"
 #include "replay/Replay.h"
 #include "session/GameSession.h"
 #include "tests/support/ScriptedInput.h"
@@ -70,7 +71,7 @@ Watched watch(const recording::Recording& recording) {
     test::ScriptedInput keys;
     ManualClock clock;
     MainWindow window;
-    GameSession session(clock, keys, window, window, scoreFile, TapeMode{std::nullopt, recording});
+    GameSession session(clock, keys, window, window, scoreFile, PlayMode{std::nullopt, recording});
     window.setSleeper([&](std::chrono::milliseconds ms) { clock.advance(ms.count()); });
     window.drive(session);
     window.showRecording(QStringLiteral("20261220-093012-1840"));

@@ -10,12 +10,12 @@
 #include <sstream>
 
 #include "app/replay/RecordingCommands.h"
+#include "flow/StateText.h"
 #include "recording/GameRecorder.h"
 #include "recording/Playback.h"
 #include "recording/RecordingFiles.h"
-#include "recording/RecordingScript.h"
+#include "replay/RecordingScript.h"
 #include "replay/Replay.h"
-#include "replay/StateText.h"
 #include "tests/ranking/ScratchFolder.h"
 #include "tests/support/CaseName.h"
 

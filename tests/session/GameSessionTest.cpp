@@ -15,7 +15,7 @@
 #include "replay/Replay.h"
 #include "session/GameSession.h"
 #include "tests/ranking/ScratchFolder.h"
-#include "tests/support/RecordingPrompt.h"
+#include "tests/support/NamePromptSpy.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/ScriptedPauseButton.h"
 
@@ -31,8 +31,8 @@ ino_t inodeOf(const std::filesystem::path& file) {
 
 // A session as the window drives it: it waits as long as the session says, then runs what is due.
 struct DrivenSession {
-    explicit DrivenSession(const std::filesystem::path& scoreFile, TapeMode tape = {})
-        : session(clock, input, view, prompt, scoreFile, std::move(tape), &button) {}
+    explicit DrivenSession(const std::filesystem::path& scoreFile, PlayMode mode = {})
+        : session(clock, input, view, prompt, scoreFile, std::move(mode), &button) {}
 
     // One wake-up: false when the session says nothing will be due.
     bool wake() {
@@ -59,7 +59,7 @@ struct DrivenSession {
     ManualClock clock;
     SilentView view;
     ScriptedInput input;
-    RecordingPrompt prompt;
+    NamePromptSpy prompt;
     ScriptedPauseButton button;
     GameSession session;
     int wakeUps = 0;
@@ -181,7 +181,7 @@ TEST(GameSession, AWatchEndsPlayedOutOrDepartedAndWritesNoScoreFile) {
     for (const Case& c : {Case{&recorded, false}, Case{&changed, true}}) {
         ScratchFolder folder;
         const std::filesystem::path scoreFile = folder.path() / "scoredata";
-        DrivenSession run(scoreFile, TapeMode{std::nullopt, *c.recording});
+        DrivenSession run(scoreFile, PlayMode{std::nullopt, *c.recording});
         ASSERT_TRUE(run.session.watching());
         EXPECT_FALSE(run.session.watchOutcome().has_value());
         ASSERT_TRUE(run.wakeUntil([&] { return run.session.watchOutcome().has_value(); }))

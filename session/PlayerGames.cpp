@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
-#include "session/GameTape.h"
+#include "session/PlayerGames.h"
 
 #include <chrono>
 #include <cstdio>
@@ -10,52 +10,31 @@
 
 namespace briquo {
 
-GameTape::GameTape(const Clock& clock, InputSource& input, TapeMode mode)
-    : windowClock_(clock),
-      windowInput_(input),
-      folder_(std::move(mode.recordInto)),
-      watched_(std::move(mode.watch)),
+PlayerGames::PlayerGames(const Clock& clock, InputSource& input,
+                         std::optional<std::filesystem::path> recordInto)
+    : folder_(std::move(recordInto)),
       recordingClock_(clock),
       recordingInput_(input),
-      clock_(&windowClock_),
-      input_(&windowInput_),
-      random_(&gameRandom_) {
-    if (watched_) {
-        playback_ = std::make_unique<recording::Playback>(*watched_);
-        clock_ = &playback_->clock();
-        input_ = &playback_->input();
-        random_ = &playback_->random();
-    } else if (folder_) {
-        clock_ = &recordingClock_;
-        input_ = &recordingInput_;
-    }
-}
+      clock_(folder_ ? static_cast<const Clock*>(&recordingClock_) : &clock),
+      input_(folder_ ? static_cast<InputSource*>(&recordingInput_) : &input) {}
 
-GameTape::~GameTape() = default;
+PlayerGames::~PlayerGames() = default;
 
-void GameTape::attach(GameCore& core) {
-    if (playback_) {
-        playback_->begin(core);
-        return;
-    }
+void PlayerGames::begin(GameCore& core, SharedScoreFile& scoreFile) {
+    core.formLoad(scoreFile.load());
     if (folder_) {
         recorder_ = std::make_unique<recording::GameRecorder>(core, recordingClock_, recordingInput_);
         recorder_->onFinished = [this](const recording::Recording& recording) { write(recording); };
     }
 }
 
-void GameTape::detach() {
-    recorder_.reset();
-    playback_.reset();
-}
-
-void GameTape::nameTyped(const std::string& typed) {
+void PlayerGames::nameTyped(const std::string& typed) {
     if (recorder_) {
         recorder_->nameTyped(typed);
     }
 }
 
-void GameTape::close() {
+void PlayerGames::close() {
     if (recorder_) {
         if (const std::optional<recording::Recording> left = recorder_->close()) {
             write(*left);
@@ -65,7 +44,7 @@ void GameTape::close() {
 }
 
 // A recording that cannot be written costs the player nothing but the file.
-void GameTape::write(const recording::Recording& recording) {
+void PlayerGames::write(const recording::Recording& recording) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
