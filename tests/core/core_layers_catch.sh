@@ -48,7 +48,9 @@ for plant in "${plants[@]}"; do
     file=${plant%%|*}
     include=${plant#*|}
     mkdir -p "$copy/$(dirname "$file")"
+    # REUSE-IgnoreStart
     printf '// SPDX-License-Identifier: GPL-3.0-or-later\n\n%s\n' "$include" >"$copy/$file"
+    # REUSE-IgnoreEnd
     status=0
     bash "$check" "$copy" >/dev/null 2>"$copy/planted.err" || status=$?
     rm -f "$copy/$file"

@@ -65,12 +65,15 @@ bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
 
 // The source that embeds every WAV file, for audio/EmbeddedEffects.h.
 std::string embeddingSource(const std::vector<Bytes>& wavs) {
+    // The made source's own licence lines, which reuse is not to take for this file's.
+    // REUSE-IgnoreStart
     std::string text =
         "// SPDX-License-Identifier: GPL-3.0-or-later\n"
         "// SPDX-FileCopyrightText: 2026 The BRIQUO developers\n"
         "// Made by briquo_sounds (tools/sounds) at build time: the effects' WAV files, byte for byte.\n"
         "#include \"audio/EmbeddedEffects.h\"\n\n"
         "namespace briquo {\n\nnamespace {\n\n";
+    // REUSE-IgnoreEnd
     char hex[8];  // "0xff,"
     for (std::size_t e = 0; e < wavs.size(); ++e) {
         text += "// " + std::string(briquo::effectName(briquo::kEffects[e])) + ".wav\n";
