@@ -75,7 +75,7 @@ void timeEffects(benchmark::State& state, SdlSound& sound, const std::function<b
         std::this_thread::sleep_for(std::chrono::microseconds(1000 + 997 * state.iterations() % 11000));
         before();
         const Clock::time_point asked = Clock::now();
-        sound.play(Effect::wipeStep1);
+        sound.mixer()->play(Effect::wipeStep1);
         while (!arrived()) {
             std::this_thread::sleep_for(50us);
         }
@@ -97,7 +97,8 @@ void BM_EffectToStream(benchmark::State& state) {
     }
     std::uint32_t taken = 0;
     timeEffects(
-        state, sound, [&] { return sound.requestsTaken() > taken; }, [&] { taken = sound.requestsTaken(); });
+        state, sound, [&] { return sound.mixer()->requestsTaken() > taken; },
+        [&] { taken = sound.mixer()->requestsTaken(); });
 }
 BENCHMARK(BM_EffectToStream)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 

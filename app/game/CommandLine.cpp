@@ -59,10 +59,18 @@ std::vector<GameOption> gameOptions() {
                             "or en (English)."),
              QStringLiteral("LANG")),
          applyLanguage},
+        {QCommandLineOption(QStringLiteral("sound"),
+                            QStringLiteral("Plays the sound effects (the game is silent without): a "
+                                           "landing, each step of a row's wipe, a level up, a sword's "
+                                           "strike, the game over and a ranking entry.")),
+         [](GameOptions& options, const QString&) -> std::optional<QString> {
+             options.sound = true;
+             return std::nullopt;
+         }},
         {QCommandLineOption(
              QStringLiteral("save-options"),
-             QStringLiteral("Keeps the zoom, the full screen and the language of this start in "
-                            "the options file, for every start after it.")),
+             QStringLiteral("Keeps the zoom, the full screen, the language and the sound of this "
+                            "start in the options file, for every start after it.")),
          [](GameOptions& options, const QString&) -> std::optional<QString> {
              options.saveOptions = true;
              return std::nullopt;
@@ -100,8 +108,9 @@ QString helpText(const QCommandLineParser& parser) {
     text += QString::fromLatin1(kKeysText);
     text += QStringLiteral(
         "\nThe options file, $XDG_CONFIG_HOME/briquo/briquo.conf (else ~/.config/briquo/briquo.conf),\n"
-        "holds lines such as \"zoom=2\", \"fullscreen=yes\" and \"language=en\"; options given here win\n"
-        "over it. Only --save-options writes it.\n"
+        "holds lines such as \"zoom=2\", \"fullscreen=yes\", \"language=en\", \"sound=yes\" and\n"
+        "\"volume=60\" (the effects' loudness, 0 to 100; 100 as made); options given here win over it.\n"
+        "Only --save-options writes it.\n"
         "\nMore on the keys, the joystick and where the ranking is kept: man 6 briquo\n");
     return text;
 }
@@ -233,6 +242,12 @@ GameOptions withSavedOptions(GameOptions given, const GameOptions& saved) {
     }
     if (!given.language) {
         given.language = saved.language;
+    }
+    if (!given.sound) {
+        given.sound = saved.sound;
+    }
+    if (!given.volume) {
+        given.volume = saved.volume;
     }
     return given;
 }

@@ -26,7 +26,8 @@ class MenuCommands : public QObject {
     MenuCommands(QApplication& app, MainWindow& window, FullScreen& fullScreen, GameOptions options,
                  QString language);
 
-    // "Keep these settings", as --save-options: the zoom, full screen or not, the language.
+    // "Keep these settings", as --save-options: the zoom, full screen or not, the language, the
+    // sound on or off.
     void keepSettings();
 
   private:
