@@ -149,23 +149,33 @@ TEST(GameSession, ReadsTheRankingAtTheStartAndWritesItAtOkAndAtTheEnd) {
     EXPECT_EQ(inodeOf(scoreFile), atEndFile) << "a second end saved again";
 }
 
-// A game recorded headless: the start button on the first title tick, Left, then Down, which
-// lands the first piece; left unfinished after 2.5 s.
-recording::Recording shortGame() {
+// A game recorded headless from the given input until untilMs: the game that ended by then, or
+// else the one left unfinished there. A listener, if given, hears it as it is played.
+recording::Recording recordedGame(std::vector<replay::InputChange> input, std::int64_t untilMs,
+                                  GameEvents* listener = nullptr) {
     ManualClock clock;
     HeadlessView view(clock);
-    replay::LoggedInput input(clock, {{0, inButton1}, {200, inLeft}, {400, inDown}});
+    replay::LoggedInput logged(clock, std::move(input));
     recording::RecordingClock recordedClock(clock);
-    recording::RecordingInput recordedInput(input);
+    recording::RecordingInput recordedInput(logged);
     SilentPrompt prompt;
     GameRandom random;
     GameCore core(view, recordedInput, prompt, recordedClock, random);
+    core.tellEventsTo(listener);
     recording::GameRecorder recorder(core, recordedClock, recordedInput);
+    std::optional<recording::Recording> finished;
+    recorder.onFinished = [&](const recording::Recording& recording) { finished = recording; };
     RankingTable ranking;
     applyDefaultRanking(ranking);
     core.formLoad(ranking);
-    runUntil(core, clock, 2500);
-    return recorder.close().value();
+    runUntil(core, clock, untilMs);
+    return finished ? *finished : recorder.close().value();
+}
+
+// The start button on the first title tick, Left, then Down, which lands the first piece; left
+// unfinished after 2.5 s.
+recording::Recording shortGame() {
+    return recordedGame({{0, inButton1}, {200, inLeft}, {400, inDown}}, 2500);
 }
 
 // A watch plays the recording at its own pace and tells its driver how it ended: played out, or
@@ -231,31 +241,16 @@ TEST(GameSession, TellsAPauseAsItBeginsAndNothingWhilePaused) {
     EXPECT_EQ(spy.text(), "landing paused landing paused paused");
 }
 
-// A game recorded headless with a listener: the start button on the first title tick, then Down
-// held, piece after piece, until the game is over.
+// The start button on the first title tick, then Down held, piece after piece, until the game is
+// over; what a listener heard of it.
 struct HeardGame {
     recording::Recording recording;
     std::vector<GameEvent> heard;
 };
 HeardGame droppedGame() {
-    ManualClock clock;
-    HeadlessView view(clock);
-    replay::LoggedInput input(clock, {{0, inButton1}, {100, inDown}});
-    recording::RecordingClock recordedClock(clock);
-    recording::RecordingInput recordedInput(input);
-    SilentPrompt prompt;
-    GameRandom random;
-    GameCore core(view, recordedInput, prompt, recordedClock, random);
-    recording::GameRecorder recorder(core, recordedClock, recordedInput);
-    std::optional<recording::Recording> finished;
-    recorder.onFinished = [&](const recording::Recording& recording) { finished = recording; };
     GameEventsSpy spy;
-    core.tellEventsTo(&spy);
-    RankingTable ranking;
-    applyDefaultRanking(ranking);
-    core.formLoad(ranking);
-    runUntil(core, clock, 120000);
-    return {finished.value(), spy.heard};
+    recording::Recording recording = recordedGame({{0, inButton1}, {100, inDown}}, 120000, &spy);
+    return {std::move(recording), spy.heard};
 }
 
 // Watching a game tells what playing it told, moment for moment: a watched game sounds as the
