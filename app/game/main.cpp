@@ -225,10 +225,9 @@ int main(int argc, char** argv) {
     if (options.zoom) {
         briquo::centreOnScreen(&window, briquo::HelpWindow::kClientWidth);
     }
-    briquo::FullScreen fullScreen(&window);
     window.show();
     if (options.fullScreen.value_or(false)) {
-        fullScreen.enter();
+        window.fullScreen().enter();
     }
     briquo::catchPlatformFailure(false);
     // A watched game's ranking is not the player's: a lost display saves nothing then.

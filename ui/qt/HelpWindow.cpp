@@ -9,8 +9,8 @@
 
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
-#include "ui/qt/FullScreen.h"
 #include "ui/qt/KeepUnminimised.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/NativeFrame.h"
 
 namespace briquo {
@@ -146,10 +146,13 @@ void HelpWindow::hlp_Timer() {
     if (mainWindow_ == nullptr) {
         return;
     }
-    // On a full screen the card stands beside the game's picture instead of the window's edge.
-    if (const std::optional<QPoint> dock = FullScreen::helpDock(*mainWindow_, frameGeometry().size())) {
-        move(*dock);
-        return;
+    // On a full screen, or a window larger than its picture, the card stands beside the picture
+    // instead of the window's edge.
+    if (const auto* main = qobject_cast<const MainWindow*>(mainWindow_.data())) {
+        if (const std::optional<QPoint> dock = main->helpDock(frameGeometry().size())) {
+            move(*dock);
+            return;
+        }
     }
     const QRect outer = mainWindow_->frameGeometry();
     QPoint dock(outer.x() + outer.width(), outer.y());
