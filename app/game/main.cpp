@@ -11,6 +11,7 @@
 #include "app/game/CommandLine.h"
 #include "app/game/DisplayCheck.h"
 #include "app/game/LiveDevices.h"
+#include "app/game/MenuCommands.h"
 #include "app/game/OptionsFile.h"
 #include "app/game/QuitSignals.h"
 #include "app/game/SaveOnLostDisplay.h"
@@ -177,11 +178,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("briquo");
     // The help card speaks the language asked for; asked for none, the game's own Japanese,
     // whatever the desktop's locale.
-    const QString helpLanguage = options.language.value_or(QStringLiteral("ja"));
+    QString helpLanguage = options.language.value_or(QStringLiteral("ja"));
     if (!briquo::loadHelpLanguage(app, helpLanguage)) {
         std::fprintf(stderr,
                      "briquo: the help card has no \"%s\" texts in this build: it stays in Japanese\n",
                      qPrintable(helpLanguage));
+        helpLanguage = QStringLiteral("ja");
     }
 
     // The devices, the poller that reads them, the window, then the session that shows in it and
@@ -231,6 +233,7 @@ int main(int argc, char** argv) {
         briquo::centreOnScreen(&window, briquo::HelpWindow::kClientWidth);
     }
     briquo::FullScreen fullScreen(&window);
+    briquo::MenuCommands commands(app, window, fullScreen, options, helpLanguage);
     window.show();
     if (options.fullScreen.value_or(false)) {
         fullScreen.enter();

@@ -9,7 +9,7 @@ check=$1
 top=$2
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-for layer in text files rules ranking input flow recording replay session; do
+for layer in text files rules ranking input flow recording replay session audio; do
     [ -d "$top/$layer" ] && cp -r "$top/$layer" "$copy/"
 done
 bash "$check" "$copy" >/dev/null 2>"$copy/clean.err" || {
@@ -39,13 +39,18 @@ plants=(
     'rules/Planted.cpp|#include "../flow/GameCore.h"'
     'flow/Planted.cpp|#include <app/game/Options.h>'
     'ranking/Planted.cpp|#include "ScoreFile.h"'
+    'audio/Planted.cpp|#include "audio/sdl/SdlSound.h"'
+    'audio/Planted.cpp|#include "session/GameSession.h"'
+    'flow/Planted.cpp|#include "audio/Mixer.h"'
 )
 failed=0
 for plant in "${plants[@]}"; do
     file=${plant%%|*}
     include=${plant#*|}
     mkdir -p "$copy/$(dirname "$file")"
+    # REUSE-IgnoreStart
     printf '// SPDX-License-Identifier: GPL-3.0-or-later\n\n%s\n' "$include" >"$copy/$file"
+    # REUSE-IgnoreEnd
     status=0
     bash "$check" "$copy" >/dev/null 2>"$copy/planted.err" || status=$?
     rm -f "$copy/$file"

@@ -83,7 +83,8 @@ TEST(CommandLine, EchoesArgumentsShortAndEscapedAndNamesAFewUnknownOptions) {
         {{"--\033[2Jx"}, "briquo: Unknown option '\\x1b[2Jx'."},
         {{"-\a"}, "briquo: Unknown option '\\x07'."},
         {{"-\033]0;t\007"}, "briquo: Unknown option '-\\x1b]0;t\\x07'."},
-        {{"--" + std::string(100'000, 'z')}, "briquo: Unknown option '" + std::string(40, 'z') + "...'."},
+        {{std::string("--").append(100'000, 'z')},
+         std::string("briquo: Unknown option '").append(40, 'z').append("...'.")},
         {{"--zap", "--zop", "-q"}, "briquo: Unknown options: zap, zop, q."},
         {thousand, "briquo: Unknown options: no0, no1, no2, no3, no4 and 995 more."},
         {{"--", "\033[2J"}, "briquo: unexpected argument '\\x1b[2J'"},
@@ -173,10 +174,11 @@ TEST(OptionsFile, SaysAFewBadLinesShortAndEscapedThenCountsTheRest) {
         {"zoom=\xc2\x9b"
          "2J\xe9 caf\xc3\xa9",
          "zoom takes a whole number from 1 to 4, or fit, not \"\\xc2\\x9b2J\\xe9 caf\xc3\xa9\""},
-        {"language=" + std::string(50'000, 'a'),
-         "language takes ja or en, not \"" + std::string(40, 'a') + "...\""},
-        {std::string(39, 'k') + "\xc3\xa9=1",
-         "\"" + std::string(39, 'k') + "...\" is no option the file keeps (zoom, fullscreen, language)"},
+        {std::string("language=").append(50'000, 'a'),
+         std::string("language takes ja or en, not \"").append(40, 'a').append("...\"")},
+        {std::string(39, 'k').append("\xc3\xa9=1"),
+         std::string("\"").append(39, 'k').append(
+             "...\" is no option the file keeps (zoom, fullscreen, language)")},
     };
     for (const Case& c : cases) {
         const OptionsRead one = readOptionsText(c.line, "f");
@@ -225,7 +227,7 @@ TEST_F(OptionsFileOnDisk, WhatIsSavedReadsBackAndNothingElseIsWritten) {
 // Only a small regular file is read: anything else in its place is one line, and nothing waits on
 // it (a named pipe with no writer would hold the game before its window for good).
 TEST_F(OptionsFileOnDisk, PassesOverWhatIsNoSmallRegularFileInOneLine) {
-    const std::string largest = "zoom=2\n" + std::string(kOptionsFileMaxBytes - 7, '#');
+    const std::string largest = std::string("zoom=2\n").append(kOptionsFileMaxBytes - 7, '#');
     write(largest);
     EXPECT_TRUE(readOptionsFile(file()).problems.empty()) << "a file of the largest size is read";
     EXPECT_EQ(readOptionsFile(file()).options.zoom, 2);

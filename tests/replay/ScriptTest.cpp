@@ -106,9 +106,9 @@ TEST(ReplayScript, QuotedTextEscapesControlBytesAndCutsLongText) {
         {"\xc2\x9b"
          "2J caf\xe9 caf\xc3\xa9",
          "\"\\xc2\\x9b2J caf\\xe9 caf\xc3\xa9\""},
-        {std::string(50, 'x'), "\"" + std::string(40, 'x') + "...\""},
+        {std::string(50, 'x'), std::string("\"").append(40, 'x').append("...\"")},
         // Cut between two characters, never inside one.
-        {std::string(39, 'x') + "\xc3\xa9", "\"" + std::string(39, 'x') + "...\""},
+        {std::string(39, 'x').append("\xc3\xa9"), std::string("\"").append(39, 'x').append("...\"")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(quotedText(c.text), c.quoted);
