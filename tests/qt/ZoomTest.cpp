@@ -119,9 +119,9 @@ TEST_F(ZoomTest, EachSizeShowsTheWindowsPictureAtTheLargestWholeZoomCentredOnBla
     }
 }
 
-// Full screen keeps room at the picture's right for the help card, and F11 gives the window back
-// the size and the place it had, resized or not.
-TEST_F(ZoomTest, F11ShowsTheZoomedPictureOnTheWholeScreenAndF11AgainGivesTheWindowBack) {
+// Full screen keeps room at the picture's right for the help card, and asked again (F11, the
+// menu) it gives the window back the size and the place it had, resized or not.
+TEST_F(ZoomTest, FullScreenShowsTheZoomedPictureOnTheWholeScreenAndAgainGivesTheWindowBack) {
     paintScene();
     window->showTitleOverlay(false);
     const QImage atOne = grabWindow();
@@ -129,7 +129,7 @@ TEST_F(ZoomTest, F11ShowsTheZoomedPictureOnTheWholeScreenAndF11AgainGivesTheWind
     ASSERT_TRUE(resizeTo({600, 500}));
     const QRect before = window->geometry();
 
-    QTest::keyClick(window.get(), Qt::Key_F11);
+    window->fullScreen().toggle();
     ASSERT_TRUE(fullScreenCovers()) << "at " << window->geometry().x() << "," << window->geometry().y();
     EXPECT_TRUE(window->fullScreen().active());
     EXPECT_EQ(window->shownZoom(), 2);
@@ -139,7 +139,7 @@ TEST_F(ZoomTest, F11ShowsTheZoomedPictureOnTheWholeScreenAndF11AgainGivesTheWind
     EXPECT_EQ(litOutside(shown, zoomed(kPicture, 2, origin)), 0);
     EXPECT_TRUE(blocksOf(atOne, shown, kWell, 2, origin));
 
-    QTest::keyClick(window.get(), Qt::Key_F11);
+    window->fullScreen().toggle();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->geometry() == before; }, 5000))
         << "back at " << window->geometry().x() << "," << window->geometry().y() << " " << window->width()
         << "x" << window->height();

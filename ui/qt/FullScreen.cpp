@@ -3,7 +3,6 @@
 #include "ui/qt/FullScreen.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 #include <cstdio>
@@ -98,16 +97,6 @@ bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     switch (event->type()) {
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_F11) {
-                if (!key->isAutoRepeat()) {
-                    toggle();
-                }
-                return true;
-            }
-            break;
-        }
         case QEvent::Resize:
         case QEvent::Move:
         case QEvent::WindowStateChange:

@@ -13,9 +13,9 @@ class QWidget;
 
 namespace briquo {
 
-// F11 on the main window, and --fullscreen: the window covers the screen, where it draws the game
-// at the largest whole zoom, with room for the help card at the picture's right; F11 again gives
-// the window back its size and place. A window manager that will not make it full screen within a
+// Full screen (F11, the menu) and --fullscreen: the window covers the screen, where it draws the
+// game at the largest whole zoom, with room for the help card at the picture's right; asked again,
+// the window gets back its size and place. A window manager that will not make it full screen within a
 // few seconds is taken at its word: one line says so and the game stays a window.
 class FullScreen : public QObject {
   public:
