@@ -185,6 +185,40 @@ TEST_F(ZoomTest, AtAZoomAClickReachesTheControlDrawnWhereItLands) {
     EXPECT_TRUE(help->isVisible());
 }
 
+// Where the display grants no window places (Wayland) the card is part of the window's picture, at
+// its right and at Qt's scale: the window widens for it, and a full screen keeps room for it.
+TEST_F(ZoomTest, AHelpCardInsideTheWindowStandsAtThePicturesRightAndTheWindowMakesRoomForIt) {
+    paintScene();
+    window->showTitleOverlay(false);
+    const QImage atOne = grabWindow();
+    window->setHelpCardInside(true);
+    window->hel_Click();
+    auto* help = window->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->isWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(669, 447); }, 5000))
+        << window->width() << "x" << window->height();
+    EXPECT_EQ(help->geometry(), QRect(495, 0, 174, 447));
+    QImage shown = grabWindow();
+    EXPECT_TRUE(blocksOf(atOne, shown, kWell, 1, {0, 0}));
+    EXPECT_GT(litPixels(shown, {495 + 72, 8, 32, 32}), 0) << "no orb on the card";
+
+    window->fullScreen().enter();
+    ASSERT_TRUE(fullScreenCovers());
+    EXPECT_EQ(window->shownZoom(), 2);
+    EXPECT_EQ(help->geometry(), QRect(465 + 990, 93, 174, 447));
+    shown = grabWindow();
+    EXPECT_TRUE(blocksOf(atOne, shown, kWell, 2, {465, 93}));
+    EXPECT_GT(litPixels(shown, {465 + 990 + 72, 93 + 8, 32, 32}), 0) << "no orb on the card";
+    window->fullScreen().leave();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(669, 447); }, 5000));
+
+    window->heloff_Click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(495, 447); }, 5000))
+        << window->width() << "x" << window->height();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->findChild<HelpWindow*>() == nullptr; }, 5000));
+}
+
 TEST_F(ZoomTest, APauseCoversTheWellAndThePreviewAtTheZoom) {
     waitForTitle();
     input.mask = input::inButton1;

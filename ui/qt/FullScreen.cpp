@@ -10,6 +10,7 @@
 
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/NativeFrame.h"
+#include "ui/qt/WindowPlaces.h"
 
 namespace briquo {
 
@@ -49,6 +50,10 @@ void FullScreen::enter() {
                          mainWindow_->devicePixelRatioF());
     if (const std::optional<NativeFrame> frame = nativeFrame(*mainWindow_)) {
         frameWidth_ = frame->frame.width() - frame->client.width();
+    }
+    // Where windows have no places the card is drawn inside the main window, with no frame.
+    if (!windowPlacesGranted()) {
+        frameWidth_ = 0;
     }
     state_ = State::entering;
     mainWindow_->setWindowState(mainWindow_->windowState() | Qt::WindowFullScreen);
@@ -110,7 +115,14 @@ bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
 
 bool FullScreen::coversScreen() const {
     const QScreen* screen = mainWindow_->screen();
-    return screen != nullptr && mainWindow_->geometry() == screen->geometry();
+    if (screen == nullptr) {
+        return false;
+    }
+    // Where windows have no place the program knows of, a full screen is told by its size.
+    if (!windowPlacesGranted()) {
+        return (mainWindow_->windowState() & Qt::WindowFullScreen) && mainWindow_->size() == screen->size();
+    }
+    return mainWindow_->geometry() == screen->geometry();
 }
 
 // Follows the window manager: the room for the card is kept once the window covers the screen,

@@ -23,6 +23,7 @@
 #include "ui/qt/InkCentredLabel.h"
 #include "ui/qt/PauseOverlay.h"
 #include "ui/qt/SessionLog.h"
+#include "ui/qt/WindowPlaces.h"
 #include "ui/qt/ZoomFit.h"
 #include "ui/qt/Zoomable.h"
 
@@ -101,6 +102,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(&phaseTimer_, &QTimer::timeout, this, &MainWindow::runDue);
 
     fullScreen_ = new FullScreen(this, [this] { layOutPicture(); });
+    setHelpCardInside(!windowPlacesGranted());
     centreOnScreen(this);
 }
 
@@ -364,12 +366,18 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::layOutPicture() {
-    const PictureZoom zoom = pictureZoomFor(size(), devicePixelRatioF(), fullScreen_->cardRoom());
-    if (zoom == zoom_) {
-        return;
+    const qreal ratio = devicePixelRatioF();
+    // A card inside the window is part of its picture, at Qt's scale as it is beside a window.
+    const std::optional<int> cardRoom =
+        roomForCard_ ? std::optional(qRound(HelpWindow::kClientWidth * ratio)) : fullScreen_->cardRoom();
+    const PictureZoom zoom = pictureZoomFor(size(), ratio, cardRoom);
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        Zoomable::zoomChildren(*this, zoom_);
     }
-    zoom_ = zoom;
-    Zoomable::zoomChildren(*this, zoom_);
+    if (helpCardInside()) {
+        sideWindows_.help()->move(helpCardPlace());
+    }
 }
 
 int MainWindow::smallestZoom() const {
@@ -387,7 +395,7 @@ std::vector<int> MainWindow::zoomsThatFit() const {
     // The window manager frames the card as it frames the window; in a full screen, as it did.
     const int frameWidth = qRound((frameGeometry().width() - width()) * ratio);
     const int frameHeight = qRound((frameGeometry().height() - height()) * ratio);
-    const int card = qRound(HelpWindow::kClientWidth * ratio) + frameWidth;
+    const int card = qRound(HelpWindow::kClientWidth * ratio) + (windowPlacesGranted() ? frameWidth : 0);
     for (int zoom = zooms.back() + 1; zoom * kGameWidth + frameWidth + card <= free.width() &&
                                       zoom * kGameHeight + frameHeight <= free.height();
          ++zoom) {
@@ -397,7 +405,9 @@ std::vector<int> MainWindow::zoomsThatFit() const {
 }
 
 void MainWindow::zoomTo(int zoom) {
-    const QSize size = windowSizeFor(std::max(zoom, smallestZoom()), devicePixelRatioF());
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = windowSizeFor(std::max(zoom, smallestZoom()), ratio,
+                                     roomForCard_ ? qRound(HelpWindow::kClientWidth * ratio) : 0);
     if (!fullScreen_->windowed()) {
         fullScreen_->setWindowSize(size);
         return;
@@ -497,10 +507,43 @@ void MainWindow::openNamePrompt(std::int16_t rankSlot) {
 
 void MainWindow::hel_Click() {
     sideWindows_.hel_Click();
+    makeRoomForHelpCard();
 }
 
 void MainWindow::heloff_Click() {
     sideWindows_.heloff_Click();
+    makeRoomForHelpCard();
+}
+
+void MainWindow::setHelpCardInside(bool inside) {
+    sideWindows_.setCardPlace(inside ? HelpWindow::Place::inside : HelpWindow::Place::beside);
+}
+
+bool MainWindow::helpCardInside() const {
+    return sideWindows_.help() != nullptr && !sideWindows_.help()->isWindow();
+}
+
+// A card inside the window widens it by the card, unless the window's size is the screen's to
+// say (full screen, maximised): then the picture moves over to make room.
+void MainWindow::makeRoomForHelpCard() {
+    const bool inside = helpCardInside();
+    if (inside == roomForCard_) {
+        return;
+    }
+    roomForCard_ = inside;
+    const int card = inside ? HelpWindow::kClientWidth : -HelpWindow::kClientWidth;
+    const QSize widened(width() + card, height());
+    setMinimumSize(kClientWidth + (inside ? HelpWindow::kClientWidth : 0), kClientHeight);
+    if (fullScreen_->windowed() && !isMaximized()) {
+        resize(widened);
+    }
+    layOutPicture();
+}
+
+QPoint MainWindow::helpCardPlace() const {
+    const QRect picture = zoom_.pictureRect();
+    const qreal ratio = devicePixelRatioF();
+    return {qCeil((picture.x() + picture.width()) / ratio - 1e-6), qFloor(picture.y() / ratio + 1e-6)};
 }
 
 }  // namespace briquo

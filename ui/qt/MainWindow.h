@@ -105,6 +105,10 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // inside the window (a full screen, a window made larger): against the picture, tops level,
     // kept on the screen. None when the card goes beside the window.
     std::optional<QPoint> helpDock(QSize cardFrame) const;
+    // Where the display grants no window places, the help card is drawn inside the window, at
+    // the right of the picture and at Qt's scale; helpCardPlace is its top left there.
+    void setHelpCardInside(bool inside);
+    QPoint helpCardPlace() const;
 
     // The board view.
     void paintCell(std::int16_t col, std::int16_t row, std::int16_t code) override;
@@ -156,6 +160,9 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void layOutPicture();
     // The zoom at which the window, in its frame, shows nothing but the picture.
     int smallestZoom() const;
+    bool helpCardInside() const;
+    // The card opened or closed inside the window: the window widens or narrows by it.
+    void makeRoomForHelpCard();
     void Form_Unload();
     void nativeWindowDestroyed(QWidget* window);
     void leaveGame();
@@ -172,8 +179,9 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     DestroyedWindowWatch destroyedWindows_;
     bool unloaded_ = false;
     bool watchShown_ = false;
-    QString recordingName_;  // the watched recording's, for the caption
-    PictureZoom zoom_;       // as the controls are placed now
+    QString recordingName_;     // the watched recording's, for the caption
+    PictureZoom zoom_;          // as the controls are placed now
+    bool roomForCard_ = false;  // the window holds the help card at the picture's right
     FullScreen* fullScreen_ = nullptr;
 
     BoardWidget* board_ = nullptr;         // "mm": mm(0) to mm(599)
