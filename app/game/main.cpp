@@ -16,6 +16,8 @@
 #include "app/game/QuitSignals.h"
 #include "app/game/SaveOnLostDisplay.h"
 #include "app/game/ScreenRoom.h"
+#include "app/game/StandardErrorSink.h"
+#include "app/game/SystemWallClock.h"
 #include "app/game/ZoomOption.h"
 #include "flow/Clock.h"
 #include "input/InputPoller.h"
@@ -66,7 +68,7 @@ struct Play {
 
 // --watch plays a recorded game in the window, read before any display so that a bad file needs
 // none; otherwise every game is recorded. None, and one line said, when the file cannot be played.
-std::optional<Play> playFor(const briquo::GameOptions& options) {
+std::optional<Play> playFor(const briquo::GameOptions& options, const briquo::WallClock& wallClock) {
     Play play;
     if (options.watchFile) {
         const std::optional<std::string> file = watchedFile(*options.watchFile);
@@ -80,12 +82,11 @@ std::optional<Play> playFor(const briquo::GameOptions& options) {
         }
         play.mode.watch = std::move(load.recording);
         play.watchedFile = *file;
+    } else if (const std::optional<std::filesystem::path> folder = briquo::recording::recordingsFolder()) {
+        play.mode.recordInto.emplace(briquo::RecordInto{*folder, wallClock});
     } else {
-        play.mode.recordInto = briquo::recording::recordingsFolder();
-        if (!play.mode.recordInto) {
-            std::fprintf(stderr,
-                         "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
-        }
+        std::fprintf(stderr,
+                     "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
     }
     return play;
 }
@@ -146,7 +147,10 @@ int main(int argc, char** argv) {
     }
     const briquo::GameOptions options = playerOptions(commandLine.options);
 
-    std::optional<Play> play = playFor(options);
+    // The calendar names the recordings; what the session has to say goes to standard error.
+    const briquo::SystemWallClock wallClock;
+    briquo::StandardErrorSink sessionMessages;
+    std::optional<Play> play = playFor(options, wallClock);
     if (!play) {
         return briquo::kBadCommandLine;
     }
@@ -192,8 +196,9 @@ int main(int argc, char** argv) {
     const bool watching = play->mode.watch.has_value();
     briquo::SteadyClock clock;
     briquo::MainWindow window;
-    briquo::GameSession session(clock, poller, window, window, briquo::scoreFilePath(briquo::programDir()),
-                                std::move(play->mode), &startButton);
+    briquo::GameSession session(clock, poller, window, window, sessionMessages,
+                                briquo::scoreFilePath(briquo::programDir()), std::move(play->mode),
+                                &startButton);
     window.drive(session);
     keys.watch(&window);
     // The session ends (the ranking saved), then the window closes, which it does even with the
