@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
     if (options.zoom) {
         briquo::centreOnScreen(&window, briquo::HelpWindow::kClientWidth);
     }
-    briquo::MenuCommands commands(app, window, window.fullScreen(), options, helpLanguage);
+    briquo::MenuCommands commands(app, window, window.fullScreen(), keys, options, helpLanguage);
     window.show();
     if (options.fullScreen.value_or(false)) {
         window.fullScreen().enter();
