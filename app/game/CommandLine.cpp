@@ -249,6 +249,9 @@ GameOptions withSavedOptions(GameOptions given, const GameOptions& saved) {
     if (!given.volume) {
         given.volume = saved.volume;
     }
+    if (!given.keys) {
+        given.keys = saved.keys;
+    }
     return given;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "input/qt/KeyMap.h"
+
 namespace briquo {
 
 // What the command line, or the options file, asks of the game once it runs. Each option's
@@ -20,8 +22,11 @@ struct GameOptions {
     std::optional<int> volume;        // volume=N in the options file: the effects' loudness, 0 to 100
     // --watch: a recorded game to play instead of the player's, named by the very bytes given.
     std::optional<std::string> watchFile;
-    bool saveOptions =
-        false;  // --save-options: the zoom, the full screen, the language and the sound are kept
+    // The player's keys, from the options file only (the Controls dialog writes them there); unset,
+    // the game's own.
+    std::optional<KeyMap> keys;
+    // --save-options: the zoom, the full screen, the language and the sound are kept
+    bool saveOptions = false;
 };
 
 // The options given on the command line win; what they leave unset comes from the saved ones.

@@ -17,6 +17,8 @@
 #include "app/game/SaveOnLostDisplay.h"
 #include "app/game/ScreenRoom.h"
 #include "app/game/SoundSwitch.h"
+#include "app/game/StandardErrorSink.h"
+#include "app/game/SystemWallClock.h"
 #include "app/game/ZoomOption.h"
 #include "flow/Clock.h"
 #include "input/InputPoller.h"
@@ -69,7 +71,7 @@ struct Play {
 
 // --watch plays a recorded game in the window, read before any display so that a bad file needs
 // none; otherwise every game is recorded. None, and one line said, when the file cannot be played.
-std::optional<Play> playFor(const briquo::GameOptions& options) {
+std::optional<Play> playFor(const briquo::GameOptions& options, const briquo::WallClock& wallClock) {
     Play play;
     if (options.watchFile) {
         const std::optional<std::string> file = watchedFile(*options.watchFile);
@@ -83,12 +85,11 @@ std::optional<Play> playFor(const briquo::GameOptions& options) {
         }
         play.mode.watch = std::move(load.recording);
         play.watchedFile = *file;
+    } else if (const std::optional<std::filesystem::path> folder = briquo::recording::recordingsFolder()) {
+        play.mode.recordInto.emplace(briquo::RecordInto{*folder, wallClock});
     } else {
-        play.mode.recordInto = briquo::recording::recordingsFolder();
-        if (!play.mode.recordInto) {
-            std::fprintf(stderr,
-                         "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
-        }
+        std::fprintf(stderr,
+                     "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
     }
     return play;
 }
@@ -149,7 +150,10 @@ int main(int argc, char** argv) {
     }
     const briquo::GameOptions options = playerOptions(commandLine.options);
 
-    std::optional<Play> play = playFor(options);
+    // The calendar names the recordings; what the session has to say goes to standard error.
+    const briquo::SystemWallClock wallClock;
+    briquo::StandardErrorSink sessionMessages;
+    std::optional<Play> play = playFor(options, wallClock);
     if (!play) {
         return briquo::kBadCommandLine;
     }
@@ -200,8 +204,9 @@ int main(int argc, char** argv) {
     if (options.sound.value_or(false)) {
         sound.turn(true);
     }
-    briquo::GameSession session(clock, poller, window, window, briquo::scoreFilePath(briquo::programDir()),
-                                std::move(play->mode), &startButton);
+    briquo::GameSession session(clock, poller, window, window, sessionMessages,
+                                briquo::scoreFilePath(briquo::programDir()), std::move(play->mode),
+                                &startButton);
     session.tellEventsTo(&sound);
     window.drive(session);
     keys.watch(&window);
@@ -236,11 +241,10 @@ int main(int argc, char** argv) {
     if (options.zoom) {
         briquo::centreOnScreen(&window, briquo::HelpWindow::kClientWidth);
     }
-    briquo::FullScreen fullScreen(&window);
-    briquo::MenuCommands commands(app, window, fullScreen, options, helpLanguage);
+    briquo::MenuCommands commands(app, window, window.fullScreen(), keys, options, helpLanguage);
     window.show();
     if (options.fullScreen.value_or(false)) {
-        fullScreen.enter();
+        window.fullScreen().enter();
     }
     briquo::catchPlatformFailure(false);
     // A watched game's ranking is not the player's: a lost display saves nothing then.

@@ -14,6 +14,7 @@
 
 #include "flow/Headless.h"
 #include "session/GameSession.h"
+#include "tests/support/MessageSinkSpy.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/ScriptedPauseButton.h"
 #include "ui/qt/MainWindow.h"
@@ -25,6 +26,9 @@ QRgb recipePixel(int code, int x, int y);
 
 // Shows a window and waits until it is exposed; false when it never was.
 bool showExposed(QWidget& window);
+
+// How many pixels of the rectangle are not black.
+int litPixels(const QImage& image, const QRect& rect);
 
 // A main window showing its session on a manual clock, over a score file in a fresh folder, with
 // scripted input and a scripted controller Start (no controller there unless a test says so).
@@ -51,6 +55,7 @@ class WindowFixture : public testing::Test {
     ScriptedInput input;
     ScriptedPauseButton pauseButton;
     ManualClock clock;
+    MessageSinkSpy messages;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<GameSession> session;
 };
