@@ -58,7 +58,7 @@ configure_fuzz=(env CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_
 # that they compile.
 configure_asan=(cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIQUO_SANITIZE=ON -DBRIQUO_GUI=ON
     -DBRIQUO_WERROR=ON -DBRIQUO_TOOLS=OFF "${launcher[@]}")
-fuzz_targets=(score_file_fuzz recording_fuzz script_fuzz)
+fuzz_targets=(score_file_fuzz recording_fuzz script_fuzz options_fuzz)
 # The install checks that build the game again, from nothing.
 install_builds='^install\.(game_alone|reproducible)$'
 install_builds_check=(ctest --test-dir build-release --output-on-failure -R "$install_builds")
@@ -143,7 +143,7 @@ step_done
 
 wait_for build-fuzz/build "the fuzz build (build-fuzz/)"
 # The fuzzers take one processor each; the sanitizer build goes on beside them.
-step "fuzz runs of the readers of outside files (build-fuzz/): score file, recording, script and values"
+step "fuzz runs of the readers of outside files (build-fuzz/): score file, recording, script and values, options file"
 # fuzz_run TARGET CORPUS SECONDS: libFuzzer adds what it finds to its first corpus folder, so it
 # gets a copy and the repository's stays as it is.
 fuzz_run() {
@@ -154,6 +154,7 @@ fuzz_run() {
 fuzz_run score_file_fuzz score-file 60
 fuzz_run recording_fuzz recording 60
 fuzz_run script_fuzz script 30
+fuzz_run options_fuzz options 25
 step_done
 
 wait_for build-asan/build "the sanitizer build (build-asan/)"

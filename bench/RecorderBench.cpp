@@ -14,8 +14,8 @@
 #include "flow/GameCore.h"
 #include "flow/Headless.h"
 #include "recording/GameRecorder.h"
-#include "recording/RecordedClock.h"
-#include "recording/RecordedInput.h"
+#include "recording/RecordingClock.h"
+#include "recording/RecordingInput.h"
 #include "replay/Replay.h"
 #include "tests/support/ScriptedInput.h"
 

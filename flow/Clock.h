@@ -7,6 +7,10 @@
 
 namespace briquo {
 
+// The longest game a replay script or a recording may span: one day. Every tick costs work, so a
+// bound on game time is a bound on the run; a day of play is far beyond any real game.
+inline constexpr std::int64_t kMaxGameMs = 24LL * 60 * 60 * 1000;
+
 // Game time in milliseconds. The scheduler reads it; nothing in the core reads the wall clock.
 class Clock {
   public:

@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::int64_t lastMs = 0;
     for (const Command& command : script.commands) {
-        if (command.kind != Command::Kind::name &&
-            (command.ms < lastMs || command.ms > kMaxGameMs || command.mask < 0 || command.mask > 255)) {
+        if (command.kind != Command::Kind::name && (command.ms < lastMs || command.ms > briquo::kMaxGameMs ||
+                                                    command.mask < 0 || command.mask > 255)) {
             __builtin_trap();
         }
         if (command.kind != Command::Kind::name) {

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include "recording/GameRecorder.h"
 
-#include "replay/StateText.h"
+#include "flow/StateText.h"
 #include "text/EscapedName.h"
 
 namespace briquo::recording {
@@ -59,7 +59,7 @@ void GameRecorder::tickStarting(Phase phase, std::int64_t ms) {
         stage_ = Stage::playing;
     }
     if (stage_ == Stage::playing && phase == Phase::start) {
-        overState_ = replay::stateText(core_, ms, start_.randomsBefore);
+        overState_ = stateText(core_, ms, start_.randomsBefore);
         stage_ = Stage::over;
     }
 }
@@ -82,8 +82,7 @@ Recording GameRecorder::take(bool finished, std::size_t readingsDropped) {
     if (finished) {
         r.outcome = overState_;
     } else {
-        r.outcome =
-            replay::stateText(core_, r.readings.empty() ? 0 : r.readings.back(), start_.randomsBefore);
+        r.outcome = stateText(core_, r.readings.empty() ? 0 : r.readings.back(), start_.randomsBefore);
     }
     r.outcome += rankingText(core_.ranking());
     stage_ = Stage::idle;

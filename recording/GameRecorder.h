@@ -7,9 +7,9 @@
 #include <string>
 
 #include "flow/GameCore.h"
-#include "recording/RecordedClock.h"
-#include "recording/RecordedInput.h"
 #include "recording/Recording.h"
+#include "recording/RecordingClock.h"
+#include "recording/RecordingInput.h"
 
 namespace briquo::recording {
 

@@ -3,9 +3,8 @@
 #include "recording/Playback.h"
 
 #include "flow/Headless.h"
+#include "flow/StateText.h"
 #include "recording/GameRecorder.h"
-#include "replay/Replay.h"
-#include "replay/StateText.h"
 #include "text/Lines.h"
 #include "text/Quoting.h"
 
@@ -82,7 +81,7 @@ void Playback::begin(GameCore& core) {
         ++ticks_;
         // The only start tick after the game's first tick is its game over.
         if (phase == Phase::start && !overState_) {
-            overState_ = replay::stateText(core, ms);
+            overState_ = stateText(core, ms);
             overAt_ = now();
         }
     });
@@ -122,8 +121,7 @@ void Playback::watchOverruns() {
 }
 
 std::string Playback::outcome(const GameCore& core) const {
-    std::string text =
-        recording_.finished && overState_ ? *overState_ : replay::stateText(core, clock_.peekMs());
+    std::string text = recording_.finished && overState_ ? *overState_ : stateText(core, clock_.peekMs());
     return text + rankingText(core.ranking());
 }
 

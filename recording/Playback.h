@@ -7,8 +7,8 @@
 #include <string>
 
 #include "flow/GameCore.h"
-#include "recording/RecordedClock.h"
-#include "recording/RecordedInput.h"
+#include "recording/PlaybackClock.h"
+#include "recording/PlaybackInput.h"
 #include "recording/Recording.h"
 #include "rules/Random.h"
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "flow/Clock.h"
 #include "flow/PhaseScheduler.h"
-#include "replay/Script.h"
 #include "text/EscapedName.h"
 #include "text/Lines.h"
 #include "text/Numbers.h"
@@ -21,7 +21,6 @@ namespace {
 constexpr std::int64_t kMaxReadings = 20'000'000;
 constexpr std::int64_t kMaxNames = 1000;
 constexpr std::int64_t kMaxClockMs = std::int64_t{1} << 50;
-constexpr std::int64_t kMaxGameMs = replay::kMaxGameMs;
 
 // A tick reads the clock when the scheduler picks it, when its hook is told, and when its handler
 // switches a phase on, a few times in all; twice as many as the most a tick reads today, so that a

@@ -2,9 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include "replay/Replay.h"
 
-#include "replay/StateText.h"
+#include "flow/StateText.h"
 
 namespace briquo::replay {
+
+namespace {
+// "TICK <ms> <phase>", with its newline.
+std::string tickText(Phase phase, std::int64_t ms) {
+    return "TICK " + std::to_string(ms) + " " + phaseName(phase) + "\n";
+}
+}  // namespace
 
 Replay::Replay(ReplaySetup setup, std::vector<Command> commands)
     : commands_(std::move(commands)),

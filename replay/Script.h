@@ -8,13 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "flow/Clock.h"
 #include "text/InputError.h"
 
 namespace briquo::replay {
-
-// The longest game a replay plays: one day. Every tick costs work, so a bound on game time is a
-// bound on the run; a day of play is far beyond any real game.
-inline constexpr std::int64_t kMaxGameMs = 24LL * 60 * 60 * 1000;
 
 // One line of a replay script.
 struct Command {

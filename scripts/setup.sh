@@ -20,6 +20,7 @@ BRIQUO_TEST_PACKAGES=(
     xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
     desktop-file-utils appstream dpkg-dev file lintian man-db
     wmctrl procps gdb
+    reuse  # the REUSE check of the sources' licence and copyright lines
 )
 
 briquo_install_missing() {

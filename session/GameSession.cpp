@@ -3,33 +3,39 @@
 #include "session/GameSession.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "ranking/ScoreFile.h"
+#include "session/PlayerGames.h"
+#include "session/Watch.h"
 
 namespace briquo {
 
+namespace {
+std::unique_ptr<SessionPlay> playFor(PlayMode mode, const Clock& clock, InputSource& input, BoardView& view,
+                                     MessageSink& messages) {
+    if (mode.watch) {
+        return std::make_unique<Watch>(std::move(*mode.watch), clock, view);
+    }
+    return std::make_unique<PlayerGames>(clock, input, std::move(mode.recordInto), messages);
+}
+}  // namespace
+
 GameSession::GameSession(const Clock& clock, InputSource& input, BoardView& view, NamePrompt& prompt,
-                         std::filesystem::path scoreFile, TapeMode tape, PauseButton* pauseButton)
+                         MessageSink& messages, std::filesystem::path scoreFile, PlayMode mode,
+                         PauseButton* pauseButton)
     : clock_(clock),
-      view_(view),
+      messages_(messages),
       scoreFile_(std::move(scoreFile)),
       pauseButton_(pauseButton),
-      tape_(clock_, input, std::move(tape)),
-      prompt_(prompt, tape_.watching()),
-      core_(view, tape_.input(), prompt_, tape_.clock(), tape_.random()),
+      play_(playFor(std::move(mode), clock_, input, view, messages)),
+      prompt_(prompt, play_->playersOwn()),
+      core_(view, play_->input(), prompt_, play_->clock(), play_->random()),
       pause_(clock_, core_) {
-    if (tape_.watching()) {
-        tape_.attach(core_);
-        watchOriginMs_ = clock_.nowMs() + PhaseScheduler::kPeriodMs;
-    } else {
-        core_.formLoad(scoreFile_.load());
-        tape_.attach(core_);
-    }
+    play_->begin(core_, scoreFile_);
 }
 
 GameSession::~GameSession() {
-    tape_.detach();
+    play_->detach();
 }
 
 std::optional<std::int64_t> GameSession::msUntilDue() const {
@@ -42,20 +48,12 @@ std::optional<std::int64_t> GameSession::msUntilDue() const {
         }
         return std::nullopt;
     }
-    const std::optional<std::int64_t> due = watching() ? watchDueMs() : core_.nextDueMs();
+    const std::optional<std::int64_t> due = play_->dueMs(core_);
     if (!due) {
         return std::nullopt;
     }
     // The game clock itself, not the core's: a recorder keeps every reading the core takes.
     return std::max<std::int64_t>(0, *due - clock_.nowMs());
-}
-
-std::optional<std::int64_t> GameSession::watchDueMs() const {
-    const recording::Playback* playback = tape_.playback();
-    if (playback == nullptr || watchOutcome_ || playback->finished()) {
-        return std::nullopt;
-    }
-    return watchOriginMs_ + playback->nextMs() - playback->firstMs();
 }
 
 void GameSession::runDue() {
@@ -68,42 +66,13 @@ void GameSession::runDue() {
         }
         return;
     }
-    if (watching()) {
-        runPlayback();
-    } else {
-        core_.runDue();
-    }
+    play_->runDue(core_);
     // Start is read in the ticks themselves, so it costs no wake-up of its own. Outside a game a
     // press pauses nothing, but it is taken all the same: a press begun on the title is not one
     // that pauses the game it starts.
     if (pauseButton_ != nullptr && pauseButton_->pressed() && gameInPlay(core_)) {
         pause_.toggle();
     }
-}
-
-void GameSession::runPlayback() {
-    recording::Playback* playback = tape_.playback();
-    if (playback == nullptr || watchOutcome_) {
-        return;
-    }
-    while (!playback->finished() &&
-           watchOriginMs_ + playback->nextMs() - playback->firstMs() <= clock_.nowMs()) {
-        if (!playback->step(core_)) {
-            endWatch();
-            return;
-        }
-    }
-    if (playback->finished()) {
-        endWatch();
-    }
-}
-
-// The title's first tick would show the ranking with the new entry; the recording ends before it.
-void GameSession::endWatch() {
-    for (std::int16_t i = 0; i < kRankShown; ++i) {
-        view_.setRankLine(i, core_.rankLine(i));
-    }
-    watchOutcome_ = WatchOutcome{tape_.playback()->difference(core_)};
 }
 
 bool GameSession::togglePause() {
@@ -115,7 +84,7 @@ bool GameSession::leave() {
 }
 
 std::string GameSession::confirmName(const std::string& typed) {
-    tape_.nameTyped(typed);
+    play_->nameTyped(typed);
     std::string name = core_.confirmRankEntry(typed);
     saveAndSay();
     return name;
@@ -126,12 +95,12 @@ void GameSession::end() {
         return;
     }
     ended_ = true;
-    tape_.close();
+    play_->close();
     saveAndSay();
 }
 
 std::optional<std::string> GameSession::saveRankingNow() {
-    if (watching()) {
+    if (!play_->playersOwn()) {
         return std::nullopt;
     }
     return scoreFile_.save(core_.ranking());
@@ -139,7 +108,7 @@ std::optional<std::string> GameSession::saveRankingNow() {
 
 void GameSession::saveAndSay() {
     if (const std::optional<std::string> error = saveRankingNow()) {
-        std::fprintf(stderr, "briquo: the ranking was not saved: %s\n", error->c_str());
+        messages_.say("the ranking was not saved: " + *error);
     }
 }
 

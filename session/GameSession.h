@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,24 +13,29 @@
 #include "flow/GameCore.h"
 #include "flow/NamePrompt.h"
 #include "ranking/ScoreFile.h"
+#include "recording/Recording.h"
 #include "rules/Game.h"
 #include "session/GamePause.h"
-#include "session/GameTape.h"
+#include "session/MessageSink.h"
 #include "session/PauseButton.h"
+#include "session/PlayerGames.h"
+#include "session/SessionPlay.h"
 
 namespace briquo {
 
-// How a watched recording came to its end: played out as it was recorded, or departed from it,
-// with the first thing that differed.
-struct WatchOutcome {
-    std::optional<std::string> departure;
+// What a session plays: the player's games, each recorded into a folder when one is given, or
+// one recorded game watched; or neither recorded nor watched (the tests' windows).
+struct PlayMode {
+    std::optional<RecordInto> recordInto;
+    std::optional<recording::Recording> watch;
 };
 
 // One run of the game from the window's opening to its closing, with no window: the core, the
-// game clock and the pause, the recorder or the playback of a watched game and its pacing, and
-// the moments the ranking is read and written. Its clock, input, board view, name prompt, score
-// file and recordings folder come from outside. Whoever drives it asks msUntilDue(), waits that
-// long (or for an event) and calls runDue(); nothing in here waits or sleeps.
+// game clock and the pause, what it plays (the player's games, recorded, or a watched one at its
+// pace), and the moments the ranking is read and written. Its clock, input, board view, name
+// prompt, the sink of its messages, the score file, the recordings folder and the calendar clock
+// that names the recordings come from outside. Whoever drives it asks msUntilDue(), waits that
+// long (or for an event) and calls runDue(); nothing in here waits, sleeps or prints.
 class GameSession {
   public:
     // How often a pause asks a controller that is there for Start: nothing else is running then,
@@ -39,9 +45,11 @@ class GameSession {
     // Loads as the main window does while it opens: the ranking is read from scoreFile (or the
     // watched game puts its own in place), the panels show their first values, and the start
     // phase is running. The controller's Start, if given, is asked for in the game's own ticks
-    // and, while paused, every kPausedButtonPollMs if a controller is there.
+    // and, while paused, every kPausedButtonPollMs if a controller is there. What fails and costs
+    // the player something (a save, a recording) is said to messages.
     GameSession(const Clock& clock, InputSource& input, BoardView& view, NamePrompt& prompt,
-                std::filesystem::path scoreFile, TapeMode tape = {}, PauseButton* pauseButton = nullptr);
+                MessageSink& messages, std::filesystem::path scoreFile, PlayMode mode = {},
+                PauseButton* pauseButton = nullptr);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -76,9 +84,9 @@ class GameSession {
     // did. A watched game's ranking is not the player's: it is never written.
     std::optional<std::string> saveRankingNow();
 
-    bool watching() const { return tape_.watching(); }
+    bool watching() const { return !play_->playersOwn(); }
     // A watched game that has come to its end; none before, and none when not watching.
-    const std::optional<WatchOutcome>& watchOutcome() const { return watchOutcome_; }
+    const std::optional<WatchOutcome>& watchOutcome() const { return play_->watchOutcome(); }
 
     const GameCore& core() const { return core_; }
     // For tests that set a position up by hand.
@@ -88,33 +96,28 @@ class GameSession {
     // The core opens the player's name prompt; a watched game confirms its recorded names itself.
     class PromptGate : public NamePrompt {
       public:
-        PromptGate(NamePrompt& prompt, bool watching) : prompt_(prompt), watching_(watching) {}
+        PromptGate(NamePrompt& prompt, bool playersOwn) : prompt_(prompt), playersOwn_(playersOwn) {}
         void openNamePrompt(std::int16_t rankSlot) override {
-            if (!watching_) {
+            if (playersOwn_) {
                 prompt_.openNamePrompt(rankSlot);
             }
         }
 
       private:
         NamePrompt& prompt_;
-        bool watching_;
+        bool playersOwn_;
     };
 
-    void runPlayback();
-    void endWatch();
-    std::optional<std::int64_t> watchDueMs() const;
     void saveAndSay();
 
     GameClock clock_;  // what the game reads: stands still while paused
-    BoardView& view_;
+    MessageSink& messages_;
     SharedScoreFile scoreFile_;
     PauseButton* pauseButton_;
-    GameTape tape_;  // records the core's games, or plays one back
+    std::unique_ptr<SessionPlay> play_;  // the player's games or a watched one: feeds and paces the core
     PromptGate prompt_;
     GameCore core_;
     GamePause pause_;
-    std::int64_t watchOriginMs_ = 0;  // on clock_, the moment the recording's first tick is shown
-    std::optional<WatchOutcome> watchOutcome_;
     bool ended_ = false;
 };
 

@@ -3,31 +3,51 @@
 #include "text/Quoting.h"
 
 #include "text/HexEscape.h"
+#include "text/Utf8.h"
 
 namespace briquo {
 
 namespace {
 
 // Enough of a bad word to recognise it, short enough for one line.
-constexpr std::size_t kQuotedMaxChars = 40;
+constexpr std::size_t kShownMaxBytes = 40;
+
+bool isControl(char32_t point) {
+    return point < 0x20 || (point >= 0x7f && point <= 0x9f);
+}
 
 }  // namespace
 
-std::string quotedText(std::string_view text) {
-    std::string out = "\"";
-    const std::string_view shown = text.substr(0, kQuotedMaxChars);
-    for (const char c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f || c == '"' || c == '\\') {
-            appendHexEscape(out, byte);
-        } else {
-            out += c;
+std::string shownText(std::string_view text) {
+    std::string out;
+    std::size_t taken = 0;
+    while (taken < text.size()) {
+        const std::string_view rest = text.substr(taken);
+        const auto sequence = utf8Sequence(rest);
+        const std::size_t length = sequence ? sequence->second : 1;
+        if (taken + length > kShownMaxBytes) {
+            break;
         }
+        if (!sequence || isControl(sequence->first) || rest[0] == '"' || rest[0] == '\\') {
+            for (const char c : rest.substr(0, length)) {
+                appendHexEscape(out, static_cast<unsigned char>(c));
+            }
+        } else {
+            out += rest.substr(0, length);
+        }
+        taken += length;
     }
-    if (shown.size() < text.size()) {
+    if (taken < text.size()) {
         out += "...";
     }
-    return out + "\"";
+    return out;
+}
+
+std::string quotedText(std::string_view text) {
+    std::string out = "\"";
+    out += shownText(text);
+    out += '"';
+    return out;
 }
 
 }  // namespace briquo

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>briquo::GameMenu</name>
+    <message>
+        <source>全画面表示</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>ヘルプカード</source>
+        <translation>Help card</translation>
+    </message>
+    <message>
+        <source>ヘルプの言語</source>
+        <translation>Help language</translation>
+    </message>
+    <message>
+        <source>効果音</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>操作キー…</source>
+        <translation>Controls…</translation>
+    </message>
+    <message>
+        <source>ベストゲーム…</source>
+        <translation>Best games…</translation>
+    </message>
+    <message>
+        <source>この設定を保存</source>
+        <translation>Keep these settings</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした:
+%1</source>
+        <translation>The settings were not kept:
+%1</translation>
+    </message>
+    <message>
+        <source>設定を保存しました:
+%1</source>
+        <translation>The settings are kept in
+%1</translation>
+    </message>
+</context>
+<context>
     <name>briquo::HelpWindow</name>
     <message>
         <source>３個以上同時に消すとレベルアップ</source>

@@ -4,11 +4,14 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "app/game/ZoomOption.h"
+#include "text/Quoting.h"
+#include "text/Utf8.h"
 
 namespace briquo {
 
@@ -21,27 +24,6 @@ struct GameOption {
     QCommandLineOption option;
     std::function<std::optional<QString>(GameOptions&, const QString& value)> apply;
 };
-
-std::optional<QString> applyZoom(GameOptions& options, const QString& value) {
-    const std::optional<int> zoom = parseZoom(value.toStdString());
-    if (!zoom) {
-        return QStringLiteral("takes a whole number from %1 to %2, or fit, not \"%3\"")
-            .arg(kZoomMin)
-            .arg(kZoomMax)
-            .arg(value);
-    }
-    options.zoom = zoom;
-    return std::nullopt;
-}
-
-std::optional<QString> applyLanguage(GameOptions& options, const QString& value) {
-    if (!helpLanguages().contains(value)) {
-        return QStringLiteral("takes %1, not \"%2\"")
-            .arg(helpLanguages().join(QStringLiteral(" or ")), value);
-    }
-    options.language = value;
-    return std::nullopt;
-}
 
 // Every option the game takes besides --help and --version. A new one is one more entry.
 std::vector<GameOption> gameOptions() {
@@ -131,65 +113,59 @@ CommandLine badCommandLine(const QString& problem) {
     return result;
 }
 
-// Qt reads "-platform" as the letters p, l, a, t, f, o, r and m, and names them all as unknown.
-// The game has no short option but -h: a word after one dash is one unknown option, named as it
-// was typed. The values of options that take one are passed over, whatever they look like.
-std::optional<QString> singleDashWord(const QStringList& arguments, const std::vector<GameOption>& options) {
+// How many unknown options one message names; the rest are counted.
+constexpr qsizetype kUnknownOptionsNamed = 5;
+
+// The options nobody knows, named before Qt reads the line, in Qt's own words ("Unknown option
+// 'zap'.", "Unknown options: zap, zop."): Qt would name them whole, whatever their length and
+// bytes, and would read "-platform" as the letters p, l, a, t, f, o, r and m. The game has no short
+// option but -h, so a word after one dash is one unknown option, named as it was typed; a long one
+// is named without its dashes. The values of options that take one are passed over, whatever they
+// look like, and so is everything after "--".
+std::optional<QString> unknownOptions(const QStringList& arguments, const QList<QCommandLineOption>& known) {
+    const auto find = [&known](const QString& name) -> const QCommandLineOption* {
+        for (const QCommandLineOption& option : known) {
+            if (option.names().contains(name)) {
+                return &option;
+            }
+        }
+        return nullptr;
+    };
+    QStringList unknown;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--")) {
-            return std::nullopt;
+            break;
         }
         if (argument.startsWith(QLatin1String("--"))) {
-            if (!argument.contains(u'=')) {
-                const QString name = argument.mid(2);
-                for (const GameOption& entry : options) {
-                    if (entry.option.names().contains(name) && !entry.option.valueName().isEmpty()) {
-                        ++i;
-                    }
-                }
+            const QString name = argument.mid(2).section(u'=', 0, 0);
+            const QCommandLineOption* option = find(name);
+            if (option == nullptr) {
+                unknown.append(name);
+            } else if (!argument.contains(u'=') && !option->valueName().isEmpty()) {
+                ++i;
             }
-            continue;
-        }
-        if (argument.startsWith(u'-') && argument.size() > 2) {
-            return QStringLiteral("Unknown option '%1'.").arg(argument);
+        } else if (argument.startsWith(u'-') && argument.size() > 2) {
+            unknown.append(argument);
+        } else if (argument.startsWith(u'-') && argument.size() == 2 && find(argument.mid(1)) == nullptr) {
+            unknown.append(argument.mid(1));
         }
     }
-    return std::nullopt;
-}
-
-// One UTF-8 sequence at the front of bytes, as a code point and its length; none when the bytes
-// there are no valid sequence (overlong, a surrogate, past U+10FFFF, cut short).
-std::optional<std::pair<char32_t, std::size_t>> utf8Sequence(std::string_view bytes) {
-    const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    char32_t point = 0;
-    char32_t least = 0;
-    if (lead < 0x80) {
-        return std::pair<char32_t, std::size_t>{lead, 1};
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, point = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, point = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, point = lead & 0x07, least = 0x10000;
-    } else {
+    if (unknown.isEmpty()) {
         return std::nullopt;
     }
-    if (bytes.size() < length) {
-        return std::nullopt;
+    if (unknown.size() == 1) {
+        return QStringLiteral("Unknown option '%1'.").arg(shownArgument(unknown.constFirst()));
     }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        point = (point << 6) | (byte(i) & 0x3F);
+    QStringList named;
+    for (qsizetype i = 0; i < std::min(unknown.size(), kUnknownOptionsNamed); ++i) {
+        named.append(shownArgument(unknown[i]));
     }
-    if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-        return std::nullopt;
+    QString more;
+    if (unknown.size() > kUnknownOptionsNamed) {
+        more = QStringLiteral(" and %1 more").arg(unknown.size() - kUnknownOptionsNamed);
     }
-    return std::pair<char32_t, std::size_t>{point, length};
+    return QStringLiteral("Unknown options: %1%2.").arg(named.join(QStringLiteral(", ")), more);
 }
 
 // A byte that is no part of valid UTF-8 is kept as a lone low surrogate, U+DC80 to U+DCFF, which
@@ -240,6 +216,14 @@ QStringList commandLineArguments(int argc, char** argv) {
     return arguments;
 }
 
+QString shownArgument(const QString& argument) {
+    return QString::fromStdString(shownText(argumentBytes(argument)));
+}
+
+QString quotedArgument(const QString& argument) {
+    return QString::fromStdString(quotedText(argumentBytes(argument)));
+}
+
 GameOptions withSavedOptions(GameOptions given, const GameOptions& saved) {
     if (!given.zoom) {
         given.zoom = saved.zoom;
@@ -253,24 +237,25 @@ GameOptions withSavedOptions(GameOptions given, const GameOptions& saved) {
     return given;
 }
 
-std::optional<QString> applySavedOption(GameOptions& options, const QString& name, const QString& value) {
-    if (name == QLatin1String("zoom")) {
-        return applyZoom(options, value);
+std::optional<QString> applyZoom(GameOptions& options, const QString& value) {
+    const std::optional<int> zoom = parseZoom(value.toStdString());
+    if (!zoom) {
+        return QStringLiteral("takes a whole number from %1 to %2, or fit, not %3")
+            .arg(kZoomMin)
+            .arg(kZoomMax)
+            .arg(quotedArgument(value));
     }
-    if (name == QLatin1String("language")) {
-        return applyLanguage(options, value);
+    options.zoom = zoom;
+    return std::nullopt;
+}
+
+std::optional<QString> applyLanguage(GameOptions& options, const QString& value) {
+    if (!helpLanguages().contains(value)) {
+        return QStringLiteral("takes %1, not %2")
+            .arg(helpLanguages().join(QStringLiteral(" or ")), quotedArgument(value));
     }
-    if (name == QLatin1String("fullscreen")) {
-        if (value == QLatin1String("yes") || value == QLatin1String("true")) {
-            options.fullScreen = true;
-        } else if (value == QLatin1String("no") || value == QLatin1String("false")) {
-            options.fullScreen = false;
-        } else {
-            return QStringLiteral("takes yes or no, not \"%1\"").arg(value);
-        }
-        return std::nullopt;
-    }
-    return QStringLiteral("is no option the file keeps (zoom, fullscreen, language)");
+    options.language = value;
+    return std::nullopt;
 }
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -284,19 +269,21 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     parser.addOption(help);
     parser.addOption(version);
     const std::vector<GameOption> options = gameOptions();
+    QList<QCommandLineOption> known{help, version};
     for (const GameOption& entry : options) {
         parser.addOption(entry.option);
+        known.append(entry.option);
     }
 
-    if (const std::optional<QString> problem = singleDashWord(arguments, options)) {
+    if (const std::optional<QString> problem = unknownOptions(arguments, known)) {
         return badCommandLine(*problem);
     }
     if (!parser.parse(arguments)) {
         return badCommandLine(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return badCommandLine(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+        return badCommandLine(QStringLiteral("unexpected argument '%1'")
+                                  .arg(shownArgument(parser.positionalArguments().constFirst())));
     }
 
     CommandLine result;

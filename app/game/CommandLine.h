@@ -53,8 +53,15 @@ CommandLine parseCommandLine(const QStringList& arguments);
 // Prints the message of a command line that ends the program, where it belongs.
 void printCommandLineMessage(const CommandLine& commandLine);
 
-// How a saved option reads back: the problem with its value when it cannot be taken, which
-// leaves options as they were.
-std::optional<QString> applySavedOption(GameOptions& options, const QString& name, const QString& value);
+// How the value of --zoom and of --language reads, on the command line and in the options file
+// alike: the problem, worded to follow the option's name, when it cannot be taken, which leaves
+// options as they were.
+std::optional<QString> applyZoom(GameOptions& options, const QString& value);
+std::optional<QString> applyLanguage(GameOptions& options, const QString& value);
+
+// An argument, or a value from the options file, as a message shows it: cut short, its control
+// bytes and the bytes that are no UTF-8 written as \xHH (shownText, quotedText).
+QString shownArgument(const QString& argument);
+QString quotedArgument(const QString& argument);
 
 }  // namespace briquo

@@ -3,11 +3,13 @@
 #include "app/game/OptionsFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 #include <cstdlib>
 
+#include "app/game/OptionLines.h"
 #include "app/game/ZoomOption.h"
+#include "files/FileBytes.h"
+#include "text/Quoting.h"
 
 namespace briquo {
 
@@ -25,6 +27,75 @@ QString fileName(const std::filesystem::path& file) {
     return argumentText(file.native());
 }
 
+std::optional<QString> applyFullScreen(GameOptions& options, const QString& value) {
+    if (value == QLatin1String("yes") || value == QLatin1String("true")) {
+        options.fullScreen = true;
+    } else if (value == QLatin1String("no") || value == QLatin1String("false")) {
+        options.fullScreen = false;
+    } else {
+        return QStringLiteral("takes yes or no, not %1").arg(quotedArgument(value));
+    }
+    return std::nullopt;
+}
+
+// A line the options file keeps: its name, how its value is taken (the problem, worded to follow
+// the name, when it cannot be), and the value --save-options writes (none: the line is left out).
+struct SavedOption {
+    const char* name;
+    std::optional<QString> (*take)(GameOptions& options, const QString& value);
+    std::optional<QByteArray> (*written)(const GameOptions& options);
+};
+
+// Every line the file keeps, in the order --save-options writes them. A new line is one more entry
+// here, its value in GameOptions and its merge in withSavedOptions.
+constexpr SavedOption kSavedOptions[] = {
+    {"zoom", applyZoom,
+     [](const GameOptions& o) -> std::optional<QByteArray> {
+         if (!o.zoom) {
+             return std::nullopt;
+         }
+         return *o.zoom == kZoomFit ? QByteArray("fit") : QByteArray::number(*o.zoom);
+     }},
+    {"fullscreen", applyFullScreen,
+     [](const GameOptions& o) -> std::optional<QByteArray> {
+         if (!o.fullScreen) {
+             return std::nullopt;
+         }
+         return QByteArray(*o.fullScreen ? "yes" : "no");
+     }},
+    {"language", applyLanguage,
+     [](const GameOptions& o) -> std::optional<QByteArray> {
+         if (!o.language) {
+             return std::nullopt;
+         }
+         return o.language->toUtf8();
+     }},
+};
+
+std::string savedOptionNames() {
+    std::string names;
+    for (const SavedOption& option : kSavedOptions) {
+        names += names.empty() ? "" : ", ";
+        names += option.name;
+    }
+    return names;
+}
+
+// One line of the file into options: the problem when it cannot be taken.
+std::optional<std::string> takeSavedOption(GameOptions& options, std::string_view name,
+                                           std::string_view value) {
+    for (const SavedOption& option : kSavedOptions) {
+        if (name == option.name) {
+            const std::optional<QString> problem = option.take(options, argumentText(value));
+            if (!problem) {
+                return std::nullopt;
+            }
+            return std::string(name) + ' ' + argumentBytes(*problem);
+        }
+    }
+    return quotedText(name) + " is no option the file keeps (" + savedOptionNames() + ")";
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> optionsFilePath() {
@@ -39,58 +110,33 @@ std::optional<std::filesystem::path> optionsFilePath() {
     return *config / "briquo" / "briquo.conf";
 }
 
-OptionsRead readOptionsText(const QByteArray& text, const QString& where) {
+OptionsRead readOptionsText(std::string_view text, std::string_view where) {
     OptionsRead read;
-    const QList<QByteArray> lines = text.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = argumentText(lines[i].toStdString()).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#')) {
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        std::optional<QString> problem;
-        if (equals < 0) {
-            problem = QStringLiteral("\"%1\" is no \"name=value\"").arg(line);
-        } else {
-            const QString name = line.left(equals).trimmed();
-            if (std::optional<QString> bad =
-                    applySavedOption(read.options, name, line.mid(equals + 1).trimmed())) {
-                problem = name + u' ' + *bad;
-            }
-        }
-        if (problem) {
-            read.problems.push_back(
-                QStringLiteral("%1 line %2: %3: passed over").arg(where).arg(i + 1).arg(*problem));
-        }
-    }
+    read.problems = readOptionLines(text, where, [&read](std::string_view name, std::string_view value) {
+        return takeSavedOption(read.options, name, value);
+    });
     return read;
 }
 
 OptionsRead readOptionsFile(const std::filesystem::path& file) {
-    QFile in(fileName(file));
-    if (!in.exists()) {
+    const FileBytes in = readRegularFile(file.native(), kOptionsFileMaxBytes);
+    if (in.missing) {
         return {};
     }
-    if (!in.open(QIODevice::ReadOnly)) {
+    if (in.error) {
         OptionsRead read;
-        read.problems.push_back(QStringLiteral("%1: %2: passed over").arg(fileName(file), in.errorString()));
+        read.problems.push_back(file.native() + ": " + *in.error + ": passed over");
         return read;
     }
-    return readOptionsText(in.readAll(), fileName(file));
+    return readOptionsText(in.bytes, file.native());
 }
 
 QByteArray optionsText(const GameOptions& options) {
     QByteArray text = "# BRIQUO's remembered choices, written by briquo --save-options.\n";
-    if (options.zoom) {
-        text +=
-            "zoom=" + (*options.zoom == kZoomFit ? QByteArray("fit") : QByteArray::number(*options.zoom)) +
-            "\n";
-    }
-    if (options.fullScreen) {
-        text += QByteArray("fullscreen=") + (*options.fullScreen ? "yes" : "no") + "\n";
-    }
-    if (options.language) {
-        text += "language=" + options.language->toUtf8() + "\n";
+    for (const SavedOption& option : kSavedOptions) {
+        if (const std::optional<QByteArray> value = option.written(options)) {
+            text += QByteArray(option.name) + '=' + *value + '\n';
+        }
     }
     return text;
 }

@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game/CommandLine.h"
@@ -20,19 +23,23 @@ namespace briquo {
 // unset or not a full path; none when neither names a folder.
 std::optional<std::filesystem::path> optionsFilePath();
 
+// A few lines are all the file holds: a larger one is no options file and is passed over whole.
+inline constexpr std::size_t kOptionsFileMaxBytes = 64 * 1024;
+
 struct OptionsRead {
     GameOptions options;
-    // One line each, for a line that cannot be taken: the line is passed over, the rest counts.
-    std::vector<QString> problems;
+    // What to say, a line each: the first few lines that cannot be taken (each passed over, the rest
+    // counts) and how many more; or why the whole file is passed over.
+    std::vector<std::string> problems;
 };
 
 // What the file's text says; where names the file in the problems.
-OptionsRead readOptionsText(const QByteArray& text, const QString& where);
-// A missing file is no problem: it is what a player who never saved has.
+OptionsRead readOptionsText(std::string_view text, std::string_view where);
+// A missing file is no problem: it is what a player who never saved has. Only a regular file of
+// at most kOptionsFileMaxBytes is read; anything else there is passed over, without waiting on it.
 OptionsRead readOptionsFile(const std::filesystem::path& file);
 
-// The saved text of the zoom, the full screen and the language of options; what is unset is left
-// out.
+// The saved text of the options the file keeps; what is unset is left out.
 QByteArray optionsText(const GameOptions& options);
 // Writes the file whole or not at all, making its folder; says why not, in one line.
 std::optional<QString> saveOptionsFile(const std::filesystem::path& file, const GameOptions& options);

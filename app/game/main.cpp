@@ -11,10 +11,13 @@
 #include "app/game/CommandLine.h"
 #include "app/game/DisplayCheck.h"
 #include "app/game/LiveDevices.h"
+#include "app/game/MenuCommands.h"
 #include "app/game/OptionsFile.h"
 #include "app/game/QuitSignals.h"
 #include "app/game/SaveOnLostDisplay.h"
 #include "app/game/ScreenRoom.h"
+#include "app/game/StandardErrorSink.h"
+#include "app/game/SystemWallClock.h"
 #include "app/game/ZoomOption.h"
 #include "flow/Clock.h"
 #include "input/InputPoller.h"
@@ -36,7 +39,7 @@ namespace {
 // real time for the eye, which the game's clock knows nothing of.
 constexpr int kLastPictureMs = 2000;
 
-// The recording --watch names: "last" is the newest in the replays folder (a file of that name
+// The recording --watch names: "last" is the newest in the recordings folder (a file of that name
 // is "./last"); any other name is the file itself, its bytes as given. None, and one line said,
 // when there is none to play.
 std::optional<std::string> watchedFile(const std::string& given) {
@@ -46,7 +49,7 @@ std::optional<std::string> watchedFile(const std::string& given) {
     const std::optional<std::filesystem::path> folder = briquo::recording::recordingsFolder();
     if (!folder) {
         std::fprintf(stderr,
-                     "briquo: --watch last: neither XDG_DATA_HOME nor HOME names the replays folder\n");
+                     "briquo: --watch last: neither XDG_DATA_HOME nor HOME names the recordings folder\n");
         return std::nullopt;
     }
     const std::optional<std::filesystem::path> newest = briquo::recording::newestRecording(*folder);
@@ -57,16 +60,16 @@ std::optional<std::string> watchedFile(const std::string& given) {
     return newest->string();
 }
 
-// What the game is to record or play.
-struct Tape {
-    briquo::TapeMode mode;
-    std::string watchedFile;  // the file played, as it is named in what the program says
+// What the game is to play.
+struct Play {
+    briquo::PlayMode mode;
+    std::string watchedFile;  // the file watched, as it is named in what the program says
 };
 
 // --watch plays a recorded game in the window, read before any display so that a bad file needs
 // none; otherwise every game is recorded. None, and one line said, when the file cannot be played.
-std::optional<Tape> tapeFor(const briquo::GameOptions& options) {
-    Tape tape;
+std::optional<Play> playFor(const briquo::GameOptions& options, const briquo::WallClock& wallClock) {
+    Play play;
     if (options.watchFile) {
         const std::optional<std::string> file = watchedFile(*options.watchFile);
         if (!file) {
@@ -77,16 +80,15 @@ std::optional<Tape> tapeFor(const briquo::GameOptions& options) {
             std::fprintf(stderr, "briquo: --watch %s\n", load.error->c_str());
             return std::nullopt;
         }
-        tape.mode.watch = std::move(load.recording);
-        tape.watchedFile = *file;
+        play.mode.watch = std::move(load.recording);
+        play.watchedFile = *file;
+    } else if (const std::optional<std::filesystem::path> folder = briquo::recording::recordingsFolder()) {
+        play.mode.recordInto.emplace(briquo::RecordInto{*folder, wallClock});
     } else {
-        tape.mode.recordInto = briquo::recording::recordingsFolder();
-        if (!tape.mode.recordInto) {
-            std::fprintf(stderr,
-                         "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
-        }
+        std::fprintf(stderr,
+                     "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
     }
-    return tape;
+    return play;
 }
 
 // The options file under the command line: what the player gave now wins over what was kept,
@@ -97,8 +99,8 @@ briquo::GameOptions playerOptions(const briquo::GameOptions& given) {
     if (file) {
         saved = briquo::readOptionsFile(*file);
     }
-    for (const QString& problem : saved.problems) {
-        std::fprintf(stderr, "briquo: %s\n", briquo::argumentBytes(problem).c_str());
+    for (const std::string& problem : saved.problems) {
+        std::fprintf(stderr, "briquo: %s\n", problem.c_str());
     }
     briquo::GameOptions options = briquo::withSavedOptions(given, saved.options);
     if (given.saveOptions) {
@@ -145,8 +147,11 @@ int main(int argc, char** argv) {
     }
     const briquo::GameOptions options = playerOptions(commandLine.options);
 
-    std::optional<Tape> tape = tapeFor(options);
-    if (!tape) {
+    // The calendar names the recordings; what the session has to say goes to standard error.
+    const briquo::SystemWallClock wallClock;
+    briquo::StandardErrorSink sessionMessages;
+    std::optional<Play> play = playFor(options, wallClock);
+    if (!play) {
         return briquo::kBadCommandLine;
     }
 
@@ -173,11 +178,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("briquo");
     // The help card speaks the language asked for; asked for none, the game's own Japanese,
     // whatever the desktop's locale.
-    const QString helpLanguage = options.language.value_or(QStringLiteral("ja"));
+    QString helpLanguage = options.language.value_or(QStringLiteral("ja"));
     if (!briquo::loadHelpLanguage(app, helpLanguage)) {
         std::fprintf(stderr,
                      "briquo: the help card has no \"%s\" texts in this build: it stays in Japanese\n",
                      qPrintable(helpLanguage));
+        helpLanguage = QStringLiteral("ja");
     }
 
     // The devices, the poller that reads them, the window, then the session that shows in it and
@@ -187,11 +193,12 @@ int main(int argc, char** argv) {
     briquo::LiveDevices devices(keys, stick);
     briquo::InputPoller poller(devices);
     briquo::StickStart startButton(stick);
-    const bool watching = tape->mode.watch.has_value();
+    const bool watching = play->mode.watch.has_value();
     briquo::SteadyClock clock;
     briquo::MainWindow window;
-    briquo::GameSession session(clock, poller, window, window, briquo::scoreFilePath(briquo::programDir()),
-                                std::move(tape->mode), &startButton);
+    briquo::GameSession session(clock, poller, window, window, sessionMessages,
+                                briquo::scoreFilePath(briquo::programDir()), std::move(play->mode),
+                                &startButton);
     window.drive(session);
     keys.watch(&window);
     // The session ends (the ranking saved), then the window closes, which it does even with the
@@ -208,12 +215,12 @@ int main(int argc, char** argv) {
                      [&exitStatus] { QCoreApplication::exit(exitStatus); });
     if (watching) {
         window.showRecording(
-            QString::fromLocal8Bit(std::filesystem::path(tape->watchedFile).stem().string()));
+            QString::fromLocal8Bit(std::filesystem::path(play->watchedFile).stem().string()));
         // A watch ends like a film: where it departed is said, the last picture stays for a
         // moment, and the program ends.
         QObject::connect(&window, &briquo::MainWindow::watchEnded, &window, [&](bool departed) {
             if (departed) {
-                std::fprintf(stderr, "briquo: %s plays otherwise: %s\n", tape->watchedFile.c_str(),
+                std::fprintf(stderr, "briquo: %s plays otherwise: %s\n", play->watchedFile.c_str(),
                              session.watchOutcome()->departure->c_str());
                 exitStatus = 1;
             }
@@ -226,6 +233,7 @@ int main(int argc, char** argv) {
         briquo::centreOnScreen(&window, briquo::HelpWindow::kClientWidth);
     }
     briquo::FullScreen fullScreen(&window);
+    briquo::MenuCommands commands(app, window, fullScreen, options, helpLanguage);
     window.show();
     if (options.fullScreen.value_or(false)) {
         fullScreen.enter();

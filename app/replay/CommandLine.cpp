@@ -6,6 +6,8 @@
 #include <array>
 #include <initializer_list>
 
+#include "text/Quoting.h"
+
 namespace briquo::replay {
 
 namespace {
@@ -63,7 +65,8 @@ CommandLineParse parseCommandLine(const std::vector<std::string_view>& args) {
             continue;
         }
         if (arg.size() < 2 || arg[0] != '-') {
-            result.error = joined({"unexpected argument '", arg, "' (the script comes on standard input)"});
+            result.error =
+                joined({"unexpected argument '", shownText(arg), "' (the script comes on standard input)"});
             continue;
         }
         // A single dash takes no word: "-platform" is one unknown option, not seven letters.
@@ -72,9 +75,9 @@ CommandLineParse parseCommandLine(const std::vector<std::string_view>& args) {
         const ReplayOption* option = arg.starts_with("--") ? findOption(name) : nullptr;
         if (!option) {
             // Named as the game names it: a long option without its dashes, as Qt words it there,
-            // and a single-dash word as it was typed.
-            const std::string_view shown = name.starts_with("--") && name.size() > 2 ? name.substr(2) : name;
-            result.error = joined({"Unknown option '", shown, "'."});
+            // and a single-dash word as it was typed, cut short and escaped as outside text is.
+            const std::string_view typed = name.starts_with("--") && name.size() > 2 ? name.substr(2) : name;
+            result.error = joined({"Unknown option '", shownText(typed), "'."});
         } else if (option->flag) {
             if (equals != std::string_view::npos) {
                 result.error = joined({"Unexpected value after '", name, "'."});

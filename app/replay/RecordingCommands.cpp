@@ -6,7 +6,7 @@
 #include "recording/Playback.h"
 #include "recording/Recording.h"
 #include "recording/RecordingFiles.h"
-#include "recording/RecordingScript.h"
+#include "replay/RecordingScript.h"
 
 namespace briquo::replay {
 

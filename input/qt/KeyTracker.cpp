@@ -89,7 +89,12 @@ bool KeyTracker::eventFilter(QObject* watched, QEvent* event) {
             const std::optional<Key> key = gameKey(keyEvent->key());
             if (key && !keyEvent->isAutoRepeat()) {
                 if (event->type() == QEvent::KeyPress) {
-                    press(*key, keyEvent->nativeScanCode());
+                    // The keys of an open menu or dialog are its own: its arrows and Enter choose
+                    // there, and a key set in the Controls dialog is not a move on the title.
+                    if (QApplication::activePopupWidget() == nullptr &&
+                        QApplication::activeModalWidget() == nullptr) {
+                        press(*key, keyEvent->nativeScanCode());
+                    }
                 } else {
                     release(*key, keyEvent->nativeScanCode());
                 }

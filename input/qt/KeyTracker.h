@@ -16,7 +16,8 @@ namespace briquo {
 // press pairs while a key is held). Enter and keypad Enter are one key, and so are the two Ctrl
 // keys: the key stays down while either is held. When the main window loses the focus or is
 // disabled every key is forgotten, so that none stays stuck down while its release goes to
-// another window.
+// another window. While a menu or a modal dialog is open its keys are its own: a press then
+// counts for nothing, and a release still lets go of a key held before.
 class KeyTracker : public QObject {
     Q_OBJECT
 

@@ -23,9 +23,10 @@ check() {
     local out err
     out=$(<"$scratch/out") err=$(<"$scratch/err")
     if [ "$got" -ne "$status" ] || ! [[ $out =~ ^$out_pattern$ ]] || ! [[ $err =~ ^$err_pattern$ ]]; then
-        echo "FAIL: briquo $args: status $got (want $status)"
-        echo "--- stdout"; printf '%s\n' "$out"
-        echo "--- stderr"; printf '%s\n' "$err"
+        echo "FAIL: briquo $(printf '%q' "$args"): status $got (want $status)"
+        [ "$got" -ne 124 ] || echo "  it was still running after 20 s and was stopped"
+        echo "--- stdout"; head -c 2000 "$scratch/out" | cat -v; echo
+        echo "--- stderr"; head -c 2000 "$scratch/err" | cat -v; echo
         failures=$((failures + 1))
     fi
 }
@@ -78,6 +79,29 @@ mkdir -p "$scratch/config/briquo"
 printf 'zoom=9\nlanguage=en\n' >"$scratch/config/briquo/briquo.conf"
 conf="$scratch/config/briquo/briquo\.conf"
 check ""               1       ""              "briquo: $conf line 1: zoom takes a whole number from 1 to 4, or fit, not \"9\": passed over${nl}$no_display"
+# Whatever stands in the file's place, the game goes on at once and says a few short lines that a
+# terminal shows as text: the first bad lines, then how many more; anything that is no small regular
+# file is one line. A named pipe nobody writes to would hold the game there for good, and a link to
+# /dev/zero would fill the memory.
+here="$scratch/config/briquo/briquo.conf"
+said() { printf 'briquo: %s: %s: passed over\n' "$conf" "$1"; }
+rm "$here" && mkfifo "$here"
+check ""               1       ""              "$(said 'a named pipe, not a regular file')$nl$no_display"
+rm "$here" && ln -s /dev/zero "$here"
+check ""               1       ""              "$(said 'a device, not a regular file')$nl$no_display"
+rm "$here" && truncate -s 1G "$here"
+check ""               1       ""              "$(said 'longer than 65536 bytes')$nl$no_display"
+yes x | head -n 30000 >"$here"
+bad_x=
+for line in 1 2 3 4 5; do
+    bad_x+="briquo: $conf line $line: \"x\" is no \"name=value\": passed over$nl"
+done
+check ""               1       ""              "$bad_x$(said '29995 more lines it cannot take')$nl$no_display"
+printf 'language=\033]0;owned\007\n\033[2J\n' >"$here"
+check ""               1       ""              "briquo: $conf line 1: language takes ja or en, not \"\\\\x1b]0;owned\\\\x07\": passed over${nl}briquo: $conf line 2: \"\\\\x1b\\[2J\" is no \"name=value\": passed over$nl$no_display"
+# The same for what is typed: a bad argument is named cut short, its control bytes escaped.
+check $'--\e[2Jx'      2       ""              "briquo: Unknown option '\\\\x1b\\[2Jx'\\.$hint"
+check "--$(printf 'z%.0s' {1..5000})" 2 ""     "briquo: Unknown option 'z{40}\\.\\.\\.'\\.$hint"
 rm -r "$scratch/config"
 check ""               1       ""              "$no_display"
 [ -e "$scratch/config" ] && { echo "FAIL: a start without --save-options made $scratch/config"; failures=$((failures + 1)); }

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The core's layers include only downward: a rule knows nothing of the game loop, the game loop
-# nothing of the recordings, the recordings nothing of the session that plays them. Every project
+# nothing of the recordings, the recordings nothing of the replay tool or the session that use them. Every project
 # include in a core folder ("x/..." or <x/...>) is read against the table below; one that reaches
 # up, sideways, into an adapter or the windows, or is not rooted at the project top, is named with
 # its file and line. A layer folder that does not exist yet is passed over.
@@ -10,8 +10,9 @@
 set -euo pipefail
 top=$1
 
-# Bottom first. Each layer may include itself and the folders listed for it.
-layers=(text files rules ranking input flow replay recording session)
+# Bottom first. Each layer may include itself and the folders listed for it. The replay tool and
+# the session both stand on the recordings, side by side: the game never needs the tool.
+layers=(text files rules ranking input flow recording replay session audio)
 declare -A may_include=(
     [text]=""
     [files]=""
@@ -19,9 +20,10 @@ declare -A may_include=(
     [ranking]="rules text files"
     [input]="rules text files"
     [flow]="input ranking rules text files"
-    [replay]="flow input ranking rules text files"
-    [recording]="replay flow input ranking rules text files"
-    [session]="recording replay flow input ranking rules text files"
+    [recording]="flow input ranking rules text files"
+    [replay]="recording flow input ranking rules text files"
+    [session]="recording flow input ranking rules text files"
+    [audio]="rules text files"
 )
 # The project's top folders outside the core: an include of one of them from the core is wrong
 # whichever way it points.
@@ -44,9 +46,10 @@ fault() {
 checked=0
 for layer in "${layers[@]}"; do
     [ -d "$top/$layer" ] || continue
-    # input/qt and input/sdl are adapters over a toolkit, not part of the core.
+    # input/qt, input/sdl and audio/sdl are adapters over a toolkit, not part of the core.
     excluded=()
     [ "$layer" != input ] || excluded=(--exclude-dir=qt --exclude-dir=sdl)
+    [ "$layer" != audio ] || excluded=(--exclude-dir=sdl)
     while IFS= read -r hit; do
         where=${hit%%:*}
         rest=${hit#*:}
@@ -69,7 +72,7 @@ for layer in "${layers[@]}"; do
         folder=${target%%/*}
         if [[ /$target/ == */../* || /$target/ == */./* ]]; then
             fault "$where" "$target climbs through the folders: name the header from the project top"
-        elif [ "$folder" = input ] && [[ $target == input/qt/* || $target == input/sdl/* ]]; then
+        elif [[ $target == input/qt/* || $target == input/sdl/* || $target == audio/sdl/* ]]; then
             fault "$where" "$layer/ includes the adapter header $target"
         elif [ "$folder" != "$layer" ] && [[ " ${may_include[$layer]} " != *" $folder "* ]]; then
             fault "$where" "$layer/ includes $target: $layer/ may include only ${may_include[$layer]:-itself}"

@@ -9,7 +9,7 @@ check=$1
 top=$2
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-for layer in text files rules ranking input flow replay recording session; do
+for layer in text files rules ranking input flow recording replay session audio; do
     [ -d "$top/$layer" ] && cp -r "$top/$layer" "$copy/"
 done
 bash "$check" "$copy" >/dev/null 2>"$copy/clean.err" || {
@@ -29,20 +29,28 @@ plants=(
     'input/Planted.cpp|#include "ranking/RankingTable.h"'
     'flow/Planted.cpp|#include "input/sdl/SdlStick.h"'
     'flow/Planted.cpp|#include "replay/Replay.h"'
-    'replay/Planted.cpp|#include "recording/Playback.h"'
+    'recording/Planted.cpp|#include "replay/Script.h"'
+    'recording/Planted.h|#include "replay/RecordingScript.h"'
+    'replay/Planted.cpp|#include "session/GameSession.h"'
+    'session/Planted.cpp|#include "replay/Script.h"'
     'recording/Planted.cpp|#include "session/GameSession.h"'
     'recording/Planted.cpp|#include "ui/qt/MainWindow.h"'
     'flow/Planted.cpp|  #  include <rules/../replay/Script.h>'
     'rules/Planted.cpp|#include "../flow/GameCore.h"'
     'flow/Planted.cpp|#include <app/game/Options.h>'
     'ranking/Planted.cpp|#include "ScoreFile.h"'
+    'audio/Planted.cpp|#include "audio/sdl/SdlSound.h"'
+    'audio/Planted.cpp|#include "session/GameSession.h"'
+    'flow/Planted.cpp|#include "audio/Mixer.h"'
 )
 failed=0
 for plant in "${plants[@]}"; do
     file=${plant%%|*}
     include=${plant#*|}
     mkdir -p "$copy/$(dirname "$file")"
+    # REUSE-IgnoreStart
     printf '// SPDX-License-Identifier: GPL-3.0-or-later\n\n%s\n' "$include" >"$copy/$file"
+    # REUSE-IgnoreEnd
     status=0
     bash "$check" "$copy" >/dev/null 2>"$copy/planted.err" || status=$?
     rm -f "$copy/$file"

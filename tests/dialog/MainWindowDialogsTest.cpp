@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "tests/dialog/DialogTestSupport.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/qt/Controls.h"
+#include "ui/qt/GameMenu.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/RankingDialog.h"
 
@@ -159,6 +161,37 @@ TEST_F(MainWindowDialogsTest, EndingTheSessionWithTheDialogOpenSavesTheTableWith
     EXPECT_EQ(saved.rankNames[1], "MossKettle");
     EXPECT_EQ(saved.rankScores[1], 1000);
     EXPECT_EQ(savedBytes(), rankingBytes(session->core().ranking()));
+}
+
+// Ctrl+Q quits as the close box does: the ranking is saved and the program is over.
+TEST_F(MainWindowDialogsTest, CtrlQQuitsAsTheCloseBoxDoes) {
+    std::filesystem::remove(scoreFile());
+    QSignalSpy ended(window.get(), &MainWindow::sessionEnded);
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(savedBytes(), rankingBytes(session->core().ranking()));
+}
+
+// With the name dialog asking, Ctrl+Q does what the close box does then: the dialog comes
+// forward, nothing ends, and the entry is still asked for. In the dialog it is no command at all.
+TEST_F(MainWindowDialogsTest, CtrlQWithTheNameDialogOpenBringsTheDialogForward) {
+    QPointer<RankingDialog> dialog = endGameWith(1200);
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy ended(window.get(), &MainWindow::sessionEnded);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, 5000));
+    QTest::keyClick(dialog->nameBox(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(window->isVisible());
+
+    // On the disabled main window, through the window system as a player's key comes.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, 5000));
+    EXPECT_EQ(ended.count(), 0);
 }
 
 }  // namespace

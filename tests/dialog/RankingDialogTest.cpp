@@ -13,8 +13,8 @@
 #include "flow/Headless.h"
 #include "rules/Random.h"
 #include "tests/dialog/DialogTestSupport.h"
-#include "tests/support/RecordingPrompt.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/BoardViewSpy.h"
+#include "tests/support/NamePromptSpy.h"
 #include "tests/support/ScriptedInput.h"
 #include "ui/qt/RankingDialog.h"
 
@@ -55,9 +55,9 @@ class RankingDialogTest : public ::testing::Test {
         return dialog.isNull();
     }
 
-    RecordingView view;
+    BoardViewSpy view;
     ScriptedInput input;
-    RecordingPrompt prompt;
+    NamePromptSpy prompt;
     ManualClock clock;
     GameRandom random;
     GameCore core{view, input, prompt, clock, random};

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # A recorded game in a real X window: games played with xdotool (a move, a turn, a pause, Down
-# held) until one wipes a row and enters the ranking; its recording appears in the replays folder,
+# held) until one wipes a row and enters the ranking; its recording appears in the recordings folder,
 # the replay tool checks it and ends in the well the last screenshot of the game showed, and
 # --watch plays it to the same well without touching the score file or recording again, then ends
 # by itself; with one mask changed it names the first departure and ends with status 1. A game

@@ -7,8 +7,8 @@
 #include <array>
 
 #include "rules/Game.h"
-#include "tests/support/RecordingPhases.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/BoardViewSpy.h"
+#include "tests/support/PhasesSpy.h"
 #include "tests/support/ScriptedInput.h"
 
 namespace briquo::test {
@@ -43,8 +43,8 @@ std::array<double, kKinds> expectedShares(int level) {
 
 TEST(Dealing, EachKindsShareAtEachLevelIsWithinOnePointOfItsOdds) {
     for (int level = 0; level <= 5; ++level) {
-        RecordingView view;
-        RecordingPhases phases;
+        BoardViewSpy view;
+        PhasesSpy phases;
         ScriptedInput input;
         GameRandom random;
         Game game(view, phases, input, random);

@@ -13,7 +13,7 @@
 #include "flow/Headless.h"
 #include "flow/PhaseScheduler.h"
 #include "tests/support/CoreRun.h"
-#include "tests/support/RecordingPhases.h"
+#include "tests/support/PhasesSpy.h"
 
 namespace briquo::test {
 namespace {
@@ -35,7 +35,7 @@ struct TickLog {
             }
             clock.set(std::max(*due, clock.nowMs()));
             while (const std::optional<Phase> phase = scheduler.takeDue()) {
-                log.push_back(std::to_string(clock.nowMs()) + " " + RecordingPhases::name(*phase));
+                log.push_back(std::to_string(clock.nowMs()) + " " + PhasesSpy::name(*phase));
                 if (handler) {
                     handler(*phase);
                 }

@@ -15,7 +15,7 @@
 
 #include "rules/Rotation.h"
 #include "tests/support/CoreRun.h"
-#include "tests/support/RecordingPhases.h"
+#include "tests/support/PhasesSpy.h"
 
 namespace briquo::test {
 namespace {
@@ -266,7 +266,7 @@ class SoakCheck {
         std::string names;
         for (int i = 0; i < kPhaseCount; ++i) {
             if ((bits & 1 << i) != 0) {
-                names += (names.empty() ? "" : " ") + RecordingPhases::name(static_cast<Phase>(i));
+                names += (names.empty() ? "" : " ") + PhasesSpy::name(static_cast<Phase>(i));
             }
         }
         return names;
@@ -302,8 +302,8 @@ TEST(Soak, AThousandGamesByARandomPlayerKeepTheWellAndTheLoopSound) {
         if (fault.empty()) {
             fault = check.violation(run, boardWasReset);
             if (!fault.empty()) {
-                fault += " (before tick " + std::to_string(ticks) + ", a " + RecordingPhases::name(phase) +
-                         " tick)";
+                fault +=
+                    " (before tick " + std::to_string(ticks) + ", a " + PhasesSpy::name(phase) + " tick)";
             }
         }
         statesSeen[SoakCheck::phaseBits(run)] = true;

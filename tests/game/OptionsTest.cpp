@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/game/CommandLine.h"
 #include "app/game/OptionsFile.h"
 #include "app/game/ZoomOption.h"
+#include "text/Quoting.h"
 
 namespace briquo {
 namespace {
@@ -63,6 +68,41 @@ TEST(CommandLine, AWordAfterOneDashIsOneUnknownOptionNamedAsTyped) {
     }
 }
 
+// What the command line echoes is cut short and escaped, so a typed argument cannot move the
+// terminal's cursor or retitle its window, and a thousand bad arguments are one short line.
+TEST(CommandLine, EchoesArgumentsShortAndEscapedAndNamesAFewUnknownOptions) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string firstLine;
+    };
+    std::vector<std::string> thousand;
+    for (int i = 0; i < 1000; ++i) {
+        thousand.push_back("--no" + std::to_string(i));
+    }
+    const Case cases[] = {
+        {{"--\033[2Jx"}, "briquo: Unknown option '\\x1b[2Jx'."},
+        {{"-\a"}, "briquo: Unknown option '\\x07'."},
+        {{"-\033]0;t\007"}, "briquo: Unknown option '-\\x1b]0;t\\x07'."},
+        {{std::string("--").append(100'000, 'z')},
+         std::string("briquo: Unknown option '").append(40, 'z').append("...'.")},
+        {{"--zap", "--zop", "-q"}, "briquo: Unknown options: zap, zop, q."},
+        {thousand, "briquo: Unknown options: no0, no1, no2, no3, no4 and 995 more."},
+        {{"--", "\033[2J"}, "briquo: unexpected argument '\\x1b[2J'"},
+        {{"--zoom=\xe9\033"}, "briquo: --zoom takes a whole number from 1 to 4, or fit, not \"\\xe9\\x1b\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv{const_cast<char*>("briquo")};
+        std::vector<std::string> words = c.words;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        const CommandLine line =
+            parseCommandLine(commandLineArguments(static_cast<int>(argv.size()), argv.data()));
+        EXPECT_EQ(line.exitStatus, kBadCommandLine) << c.firstLine;
+        EXPECT_EQ(argumentBytes(line.message.section(u'\n', 0, 0)), c.firstLine);
+    }
+}
+
 TEST(CommandLine, AFileNameKeepsEveryByteWhetherOrNotItIsUtf8) {
     // Latin-1 "café", UTF-8 "café", a lone continuation byte, a cut sequence, an overlong slash,
     // an encoded surrogate, a character past the basic plane, and escapes' own code units.
@@ -87,30 +127,68 @@ TEST(OptionsFile, ReadsEachLineAndPassesOverWhatItCannotTake) {
         "zoom = fit\n"
         "\n"
         "fullscreen=maybe\n"
-        "language=en\n"
+        "language=en\r\n"
         "colour=blue\n"
         "zoom 2\n",
-        QStringLiteral("briquo.conf"));
+        "briquo.conf");
     EXPECT_EQ(read.options.zoom, kZoomFit);
     EXPECT_FALSE(read.options.fullScreen);
     EXPECT_EQ(read.options.language, QStringLiteral("en"));
-    const std::vector<QString> problems{
-        QStringLiteral("briquo.conf line 4: fullscreen takes yes or no, not \"maybe\": passed over"),
-        QStringLiteral(
-            "briquo.conf line 6: colour is no option the file keeps (zoom, fullscreen, language): passed "
-            "over"),
-        QStringLiteral("briquo.conf line 7: \"zoom 2\" is no \"name=value\": passed over"),
+    const std::vector<std::string> problems{
+        "briquo.conf line 4: fullscreen takes yes or no, not \"maybe\": passed over",
+        "briquo.conf line 6: \"colour\" is no option the file keeps (zoom, fullscreen, language): passed "
+        "over",
+        "briquo.conf line 7: \"zoom 2\" is no \"name=value\": passed over",
     };
     EXPECT_EQ(read.problems, problems);
 
     // A bad value leaves what an earlier line set.
-    const OptionsRead twice = readOptionsText("zoom=2\nzoom=9\n", QStringLiteral("f"));
+    const OptionsRead twice = readOptionsText("zoom=2\nzoom=9\n", "f");
     EXPECT_EQ(twice.options.zoom, 2);
     ASSERT_EQ(twice.problems.size(), 1U);
 }
 
+// Whatever a file holds, what the game says about it is a few short lines that a terminal shows
+// as text: the first bad lines one by one, then how many more.
+TEST(OptionsFile, SaysAFewBadLinesShortAndEscapedThenCountsTheRest) {
+    std::string many = "zoom=2\n";
+    for (int i = 0; i < 1000; ++i) {
+        many += "x\n";
+    }
+    many += "language=en\n";
+    const OptionsRead read = readOptionsText(many, "f");
+    EXPECT_EQ(read.options.zoom, 2);
+    EXPECT_EQ(read.options.language, QStringLiteral("en")) << "a good line after the bad ones still counts";
+    ASSERT_EQ(read.problems.size(), 6U);
+    EXPECT_EQ(read.problems[4], "f line 6: \"x\" is no \"name=value\": passed over");
+    EXPECT_EQ(read.problems[5], "f: 995 more lines it cannot take: passed over");
+
+    struct Case {
+        std::string line;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"language=\033]0;owned\007", "language takes ja or en, not \"\\x1b]0;owned\\x07\""},
+        {"\033[2J", "\"\\x1b[2J\" is no \"name=value\""},
+        // A C1 control in UTF-8, a byte that is no UTF-8, and a character that is, kept whole.
+        {"zoom=\xc2\x9b"
+         "2J\xe9 caf\xc3\xa9",
+         "zoom takes a whole number from 1 to 4, or fit, not \"\\xc2\\x9b2J\\xe9 caf\xc3\xa9\""},
+        {std::string("language=").append(50'000, 'a'),
+         std::string("language takes ja or en, not \"").append(40, 'a').append("...\"")},
+        {std::string(39, 'k').append("\xc3\xa9=1"),
+         std::string("\"").append(39, 'k').append(
+             "...\" is no option the file keeps (zoom, fullscreen, language)")},
+    };
+    for (const Case& c : cases) {
+        const OptionsRead one = readOptionsText(c.line, "f");
+        ASSERT_EQ(one.problems.size(), 1U) << quotedText(c.line);
+        EXPECT_EQ(one.problems[0], "f line 1: " + c.problem + ": passed over");
+    }
+}
+
 TEST(OptionsFile, TheCommandLineWinsAndWhatItLeavesUnsetComesFromTheFile) {
-    const OptionsRead saved = readOptionsText("zoom=3\nfullscreen=yes\nlanguage=en\n", QStringLiteral("f"));
+    const OptionsRead saved = readOptionsText("zoom=3\nfullscreen=yes\nlanguage=en\n", "f");
     const GameOptions options = withSavedOptions(parse({"--zoom", "1", "--windowed"}).options, saved.options);
     EXPECT_EQ(options.zoom, 1);
     EXPECT_EQ(options.fullScreen, false);
@@ -118,21 +196,66 @@ TEST(OptionsFile, TheCommandLineWinsAndWhatItLeavesUnsetComesFromTheFile) {
     EXPECT_EQ(withSavedOptions(parse({}).options, saved.options).zoom, 3);
 }
 
-TEST(OptionsFile, WhatIsSavedReadsBackAndNothingElseIsWritten) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const std::filesystem::path file =
-        std::filesystem::path(folder.path().toStdString()) / "briquo" / "briquo.conf";
-    EXPECT_TRUE(readOptionsFile(file).problems.empty()) << "a missing file is no problem";
+class OptionsFileOnDisk : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    std::filesystem::path file() const {
+        return std::filesystem::path(folder_.path().toStdString()) / "briquo" / "briquo.conf";
+    }
+    void write(const std::string& text) const {
+        std::filesystem::create_directories(file().parent_path());
+        std::ofstream(file(), std::ios::binary) << text;
+    }
+
+  private:
+    QTemporaryDir folder_;
+};
+
+TEST_F(OptionsFileOnDisk, WhatIsSavedReadsBackAndNothingElseIsWritten) {
+    EXPECT_TRUE(readOptionsFile(file()).problems.empty()) << "a missing file is no problem";
 
     GameOptions options = parse({"--zoom=fit", "--fullscreen"}).options;
-    ASSERT_FALSE(saveOptionsFile(file, options));
-    const OptionsRead read = readOptionsFile(file);
+    ASSERT_FALSE(saveOptionsFile(file(), options));
+    const OptionsRead read = readOptionsFile(file());
     EXPECT_TRUE(read.problems.empty());
     EXPECT_EQ(read.options.zoom, kZoomFit);
     EXPECT_EQ(read.options.fullScreen, true);
     EXPECT_FALSE(read.options.language) << "an option not given is not written";
     EXPECT_FALSE(read.options.watchFile);
+}
+
+// Only a small regular file is read: anything else in its place is one line, and nothing waits on
+// it (a named pipe with no writer would hold the game before its window for good).
+TEST_F(OptionsFileOnDisk, PassesOverWhatIsNoSmallRegularFileInOneLine) {
+    const std::string largest = std::string("zoom=2\n").append(kOptionsFileMaxBytes - 7, '#');
+    write(largest);
+    EXPECT_TRUE(readOptionsFile(file()).problems.empty()) << "a file of the largest size is read";
+    EXPECT_EQ(readOptionsFile(file()).options.zoom, 2);
+
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"one byte too many", [&](const auto&) { write(largest + "\n"); }, "longer than 65536 bytes"},
+        {"a named pipe", [](const auto& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+         "a named pipe, not a regular file"},
+        {"a link to /dev/zero", [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); },
+         "a device, not a regular file"},
+        {"a folder", [](const auto& f) { std::filesystem::create_directory(f); },
+         "a folder, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(file());
+        std::filesystem::create_directories(file().parent_path());
+        c.make(file());
+        const OptionsRead read = readOptionsFile(file());
+        EXPECT_EQ(read.problems,
+                  std::vector<std::string>{file().native() + ": " + c.problem + ": passed over"})
+            << c.what;
+        EXPECT_FALSE(read.options.zoom) << c.what;
+    }
 }
 
 TEST(OptionsFile, LivesInTheXdgConfigFolderOrUnderHome) {

@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BRIQUO developers
-# Every source file says its licence in its first lines, as a packager's licence check reads it.
+# Every source file says its licence and its copyright in its first lines, as a packager's licence
+# check reads them: a source file never leans on .reuse/dep5, whose patterns could cover it unseen.
 # Usage: spdx_lines.sh SOURCE_DIR
 set -euo pipefail
 top=$1
-readonly line='SPDX-License-Identifier: GPL-3.0-or-later'
+# REUSE-IgnoreStart
+readonly wanted=('SPDX-License-Identifier: GPL-3.0-or-later' 'SPDX-FileCopyrightText: 2026 The BRIQUO developers')
+# REUSE-IgnoreEnd
 missing=()
+# check FILE: both lines among its first three (a script's first is its #! line).
+check() {
+    local head want
+    head=$(head -n 3 "$1")
+    for want in "${wanted[@]}"; do
+        grep -qF "$want" <<<"$head" || { missing+=("${1#"$top"/}: ${want%%:*}"); }
+    done
+}
 while IFS= read -r -d '' file; do
-    head -n 2 "$file" | grep -qF "$line" || missing+=("${file#"$top"/}")
+    check "$file"
 done < <(find "$top" \( -name '.git' -o -name 'build*' \) -prune -o -type f \
     \( -name '*.cpp' -o -name '*.h' -o -name '*.sh' -o -name '*.cmake' -o -name 'CMakeLists.txt' \) -print0)
 for script in "$top/.ci/run" "$top/play.sh" "$top/test.sh"; do
-    head -n 2 "$script" | grep -qF "$line" || missing+=("${script#"$top"/}")
+    check "$script"
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    printf 'no SPDX line in the first two lines of:\n' >&2
+    printf 'no SPDX line of these in the first three lines of:\n' >&2
     printf '  %s\n' "${missing[@]}" >&2
     exit 1
 fi

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/game/StandardErrorSink.h"
 #include "ranking/RankingTable.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/WindowFixture.h"
@@ -363,7 +364,8 @@ TEST(MainWindowSave, AFailedSaveIsToldOnStandardError) {
     ScriptedInput input;
     ManualClock clock;
     MainWindow window;
-    GameSession session(clock, input, window, window,
+    StandardErrorSink standardError;
+    GameSession session(clock, input, window, window, standardError,
                         std::filesystem::path("/nonexistent-briquo-folder") / "scoredata");
     window.drive(session);
     window.show();

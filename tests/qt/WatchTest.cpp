@@ -9,8 +9,10 @@
 
 #include "flow/Headless.h"
 #include "recording/GameRecorder.h"
+#include "recording/Playback.h"
 #include "replay/Replay.h"
 #include "session/GameSession.h"
+#include "tests/support/MessageSinkSpy.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/qt/BoardWidget.h"
@@ -70,7 +72,8 @@ Watched watch(const recording::Recording& recording) {
     test::ScriptedInput keys;
     ManualClock clock;
     MainWindow window;
-    GameSession session(clock, keys, window, window, scoreFile, TapeMode{std::nullopt, recording});
+    test::MessageSinkSpy messages;
+    GameSession session(clock, keys, window, window, messages, scoreFile, PlayMode{std::nullopt, recording});
     window.setSleeper([&](std::chrono::milliseconds ms) { clock.advance(ms.count()); });
     window.drive(session);
     window.showRecording(QStringLiteral("20261220-093012-1840"));

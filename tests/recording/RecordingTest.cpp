@@ -10,12 +10,12 @@
 #include <sstream>
 
 #include "app/replay/RecordingCommands.h"
+#include "flow/StateText.h"
 #include "recording/GameRecorder.h"
 #include "recording/Playback.h"
 #include "recording/RecordingFiles.h"
-#include "recording/RecordingScript.h"
+#include "replay/RecordingScript.h"
 #include "replay/Replay.h"
-#include "replay/StateText.h"
 #include "tests/ranking/ScratchFolder.h"
 #include "tests/support/CaseName.h"
 
@@ -476,17 +476,12 @@ TEST(RecordingScripts, AreExactOnlyOnTheGrid) {
 // The folder keeps the newest 200 games and the best 20 of the others; it names files by their
 // end time and points.
 TEST(RecordingFolder, KeepsTheNewestAndTheBest) {
-    std::tm when{};
-    when.tm_year = 2026 - 1900;
-    when.tm_mon = 11;
-    when.tm_mday = 20;
-    when.tm_hour = 9;
-    when.tm_min = 30;
-    when.tm_sec = 12;
-    EXPECT_EQ(recordingFileName(when, 1840, true), "20261220-093012-1840.briquo-game");
-    EXPECT_EQ(recordingFileName(when, 0, false), "20261220-093012-0-unfinished.briquo-game");
-    EXPECT_EQ(pointsInFileName("20261220-093012-1840-2.briquo-game"), 1840);
-    EXPECT_EQ(pointsInFileName("notes.txt"), std::nullopt);
+    using namespace std::chrono;
+    const sys_seconds when = sys_days(2026y / December / 20) + 9h + 30min + 12s;
+    EXPECT_EQ(recordingFileName(when, 1840, true), "20261220-093012Z-1840.briquo-game");
+    EXPECT_EQ(recordingFileName(when, 0, false), "20261220-093012Z-0-unfinished.briquo-game");
+    EXPECT_EQ(readRecordingName("20261220-093012-1840-2.briquo-game").value().points, 1840);
+    EXPECT_EQ(readRecordingName("notes.txt"), std::nullopt);
 
     test::ScratchFolder folder;
     test::writeBytes(folder / "notes.txt", "mine");
@@ -509,11 +504,11 @@ TEST(RecordingFolder, KeepsTheNewestAndTheBest) {
     const RecordedRun run(kWholeGame, defaultRanking());
     const RecordingSave saved = saveRecording(folder / "new", run.games.at(0), when, 20);
     ASSERT_TRUE(saved.file) << *saved.error;
-    EXPECT_EQ(saved.file->filename(), "20261220-093012-20.briquo-game");
+    EXPECT_EQ(saved.file->filename(), "20261220-093012Z-20.briquo-game");
     EXPECT_EQ(test::readBytes(*saved.file), recordingText(run.games.at(0)));
     const RecordingSave again = saveRecording(folder / "new", run.games.at(0), when, 20);
     ASSERT_TRUE(again.file);
-    EXPECT_EQ(again.file->filename(), "20261220-093012-20_02.briquo-game");
+    EXPECT_EQ(again.file->filename(), "20261220-093012Z-20_02.briquo-game");
     EXPECT_EQ(test::entriesOf(folder / "new").size(), 2u);  // no temporary file is left
 
     const RecordingSave refused = saveRecording("/proc/briquo-replays", run.games.at(0), when, 20);

@@ -93,10 +93,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"run 500\nat 400 16\n", 2, "at: time 400 goes back before 500"},
         BadScript{"at 500 16\nrun 499\n", 2, "run: time 499 goes back before 500"}));
 
-// Outside text in a message stays on one line and short.
+// Outside text in a message stays on one line and short, and a terminal shows it as text.
 TEST(ReplayScript, QuotedTextEscapesControlBytesAndCutsLongText) {
-    EXPECT_EQ(quotedText("a\"b\\c\td"), "\"a\\x22b\\x5cc\\x09d\"");
-    EXPECT_EQ(quotedText(std::string(50, 'x')), "\"" + std::string(40, 'x') + "...\"");
+    struct Case {
+        std::string text;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {"a\"b\\c\td", "\"a\\x22b\\x5cc\\x09d\""},
+        {"\033]0;t\007\177", "\"\\x1b]0;t\\x07\\x7f\""},
+        // A C1 control in UTF-8 and a byte that is no UTF-8 are escaped; a character is kept whole.
+        {"\xc2\x9b"
+         "2J caf\xe9 caf\xc3\xa9",
+         "\"\\xc2\\x9b2J caf\\xe9 caf\xc3\xa9\""},
+        {std::string(50, 'x'), std::string("\"").append(40, 'x').append("...\"")},
+        // Cut between two characters, never inside one.
+        {std::string(39, 'x').append("\xc3\xa9"), std::string("\"").append(39, 'x').append("...\"")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(quotedText(c.text), c.quoted);
+    }
 }
 
 struct Arguments {
@@ -165,6 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
             {"-platform", "offscreen"}, std::nullopt, std::nullopt, false, "Unknown option '-platform'."},
         Arguments{{"-random", "r.txt"}, std::nullopt, std::nullopt, false, "Unknown option '-random'."},
         Arguments{{"--zoom=2"}, std::nullopt, std::nullopt, false, "Unknown option 'zoom'."},
+        // What is echoed is cut short, its control bytes escaped.
+        Arguments{{"--\033[2Jx"}, std::nullopt, std::nullopt, false, "Unknown option '\\x1b[2Jx'."},
+        Arguments{{"\033]0;t\007"},
+                  std::nullopt,
+                  std::nullopt,
+                  false,
+                  "unexpected argument '\\x1b]0;t\\x07' (the script comes on standard input)"},
         Arguments{{"-"},
                   std::nullopt,
                   std::nullopt,

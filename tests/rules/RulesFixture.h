@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "rules/Game.h"
-#include "tests/support/RecordingPhases.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/BoardViewSpy.h"
+#include "tests/support/PhasesSpy.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/Wells.h"
 
 namespace briquo::test {
 
-// One game with recording collaborators and the well reset, as a game sees it between two ticks.
+// One game with spies for its view and phases and the well reset, as a game sees it between two ticks.
 class RulesTest : public ::testing::Test {
   protected:
     RulesTest() : game(view, phases, input, random) {
@@ -35,8 +35,8 @@ class RulesTest : public ::testing::Test {
 
     GameState& s() { return game.state; }
 
-    RecordingView view;
-    RecordingPhases phases;
+    BoardViewSpy view;
+    PhasesSpy phases;
     ScriptedInput input;
     ScriptedRandom random;
     Game game;

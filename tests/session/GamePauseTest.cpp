@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "session/GamePause.h"
+#include "tests/support/BoardViewSpy.h"
 #include "tests/support/CoreRun.h"
-#include "tests/support/RecordingPrompt.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/NamePromptSpy.h"
 #include "tests/support/ScriptedInput.h"
 
 namespace briquo::test {
@@ -60,9 +60,9 @@ struct PausableRun {
 
     ManualClock wall;
     GameClock clock{wall};
-    RecordingView view;
+    BoardViewSpy view;
     ScriptedInput input;
-    RecordingPrompt prompt;
+    NamePromptSpy prompt;
     GameRandom random;
     GameCore core{view, input, prompt, clock, random};
     GamePause pause{clock, core};

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include "tests/support/CoreRun.h"
 
-#include "tests/support/RecordingPhases.h"
+#include "tests/support/PhasesSpy.h"
 
 namespace briquo::test {
 
@@ -18,7 +18,7 @@ std::string enabledPhases(const PhaseScheduler& scheduler) {
         const auto phase = static_cast<Phase>(i);
         if (scheduler.isEnabled(phase)) {
             names += names.empty() ? "" : " ";
-            names += RecordingPhases::name(phase);
+            names += PhasesSpy::name(phase);
         }
     }
     return names;

@@ -9,8 +9,8 @@
 #include "flow/Headless.h"
 #include "ranking/RankingTable.h"
 #include "rules/Random.h"
-#include "tests/support/RecordingPrompt.h"
-#include "tests/support/RecordingView.h"
+#include "tests/support/BoardViewSpy.h"
+#include "tests/support/NamePromptSpy.h"
 #include "tests/support/ScriptedInput.h"
 
 namespace briquo::test {
@@ -27,7 +27,7 @@ struct Tick {
     bool operator==(const Tick&) const = default;
 };
 
-// One run of the program on a manual clock: the main window's core with a recording view, scripted
+// One run of the program on a manual clock: the main window's core with a spy view, scripted
 // input and a name prompt that only counts. The wipe's pauses move the clock, as the blocked
 // thread lets real time pass.
 template <typename Random = GameRandom>
@@ -60,9 +60,9 @@ struct CoreRun {
     std::string phases() const { return enabledPhases(core.scheduler()); }
 
     ManualClock clock;
-    RecordingView view;
+    BoardViewSpy view;
     ScriptedInput input;
-    RecordingPrompt prompt;
+    NamePromptSpy prompt;
     Random random;
     GameCore core{view, input, prompt, clock, random};
 };

@@ -62,8 +62,8 @@ bool runDueUntil(MainWindow& window, GameSession& session, ManualClock& clock,
 void WindowFixture::SetUp() {
     ASSERT_TRUE(folder.isValid());
     window = std::make_unique<MainWindow>();
-    session =
-        std::make_unique<GameSession>(clock, input, *window, *window, scoreFile(), TapeMode{}, &pauseButton);
+    session = std::make_unique<GameSession>(clock, input, *window, *window, messages, scoreFile(), PlayMode{},
+                                            &pauseButton);
     // The wipe's pauses block the game while its time runs on, as the real thread's sleep does.
     window->setSleeper([this](std::chrono::milliseconds ms) { clock.advance(ms.count()); });
     window->drive(*session);

@@ -14,6 +14,7 @@
 
 #include "flow/Headless.h"
 #include "session/GameSession.h"
+#include "tests/support/MessageSinkSpy.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/ScriptedPauseButton.h"
 #include "ui/qt/MainWindow.h"
@@ -51,6 +52,7 @@ class WindowFixture : public testing::Test {
     ScriptedInput input;
     ScriptedPauseButton pauseButton;
     ManualClock clock;
+    MessageSinkSpy messages;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<GameSession> session;
 };

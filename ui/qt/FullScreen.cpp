@@ -5,7 +5,6 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -209,16 +208,6 @@ bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
                 control->installEventFilter(this);
             }
             break;
-        case QEvent::KeyPress: {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_F11) {
-                if (!key->isAutoRepeat()) {
-                    toggle();
-                }
-                return true;
-            }
-            break;
-        }
         case QEvent::Resize:
         case QEvent::Move:
         case QEvent::WindowStateChange:

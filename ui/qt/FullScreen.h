@@ -47,8 +47,8 @@ class FullScreenStage : public QWidget {
     QPointer<QWidget> pressed_;  // the control a press went to, which gets its release
 };
 
-// F11 on the main window, and --fullscreen: the window covers the screen and shows the stage;
-// F11 again gives the window back its size and place. A window manager that will not make it
+// Full screen (F11, the menu) and --fullscreen: the window covers the screen and shows the stage;
+// asked again, the window gets back its size and place. A window manager that will not make it
 // full screen within a few seconds is taken at its word: one line says so and the game stays a
 // window.
 class FullScreen : public QObject {

@@ -106,8 +106,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& s
     findChild<QLabel*>(QStringLiteral("Label9"))->setWordWrap(true);
 
     CaptionFrame* frame1 = makeFrame(this, "Frame1", QString(), {24, 320, 121, 41});
-    //: The key in the frame; one line of 97 px in 12 pt bold
-    makeCardLabel(frame1, "Label6", tr("スペースキー", "Label6"), {16, 16, 97, 17}, 16);
+    makeCardLabel(frame1, "Label6", spaceKeyText(), {16, 16, 97, 17}, 16);
 
     // Nine pixels tall on purpose: the lower part of the letters is cut off.
     makeCardLabel(this, "Label10", QStringLiteral("BY TORVIK"), {104, 432, 65, 9}, 11,
@@ -116,6 +115,23 @@ HelpWindow::HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& s
     dockTimer_.setObjectName("hlp");
     dockTimer_.setInterval(kDockPeriodMs);
     connect(&dockTimer_, &QTimer::timeout, this, &HelpWindow::hlp_Timer);
+}
+
+QString HelpWindow::spaceKeyText() {
+    //: The key in the frame; one line of 97 px in 12 pt bold
+    return tr("スペースキー", "Label6");
+}
+
+// A language chosen while the card is open: its texts change where they stand.
+void HelpWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        for (const LabelPlace& label : kLabels) {
+            findChild<QLabel*>(QLatin1String(label.text.name))
+                ->setText(tr(label.text.source, label.text.name));
+        }
+        findChild<QLabel*>(QStringLiteral("Label6"))->setText(spaceKeyText());
+    }
+    QWidget::changeEvent(event);
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {

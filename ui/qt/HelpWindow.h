@@ -36,9 +36,12 @@ class HelpWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    static QString spaceKeyText();
+
     QPointer<QWidget> mainWindow_;
     QTimer dockTimer_{this};  // from the first show until the card closes
     bool loaded_ = false;

@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include "ui/qt/MainWindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <thread>
 
 #include "session/GameSession.h"
@@ -12,6 +14,7 @@
 #include "ui/qt/CentreOnScreen.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/GameMenu.h"
 #include "ui/qt/InkCentredLabel.h"
 #include "ui/qt/PauseOverlay.h"
 #include "ui/qt/SessionLog.h"
@@ -80,6 +83,7 @@ MainWindow::MainWindow(QWidget* parent)
     setCursor(Qt::ArrowCursor);
 
     buildControls();
+    wireCommands();
     // The palette tiles are never shown, and the wipe bar only when a row is wiped.
     wipe_->hide();
 
@@ -175,6 +179,47 @@ void MainWindow::buildControls() {
     pauseOverlay_ =
         new PauseOverlay(twips(0, 0, 4815, 6735),
                          QRect(previewBoard_->mapTo(this, QPoint(0, 0)), previewBoard_->size()), this);
+}
+
+// The commands this window carries out itself; the program wires the others (full screen, the
+// language, sound, the dialogs, keeping the settings).
+void MainWindow::wireCommands() {
+    menu_ = new GameMenu(this);
+    connect(menu_->pause(), &QAction::triggered, this, &MainWindow::togglePause);
+    connect(menu_->helpCard(), &QAction::triggered, this, &MainWindow::toggleHelpCard);
+    // As the close box: the ranking saved, or the name dialog brought forward while it asks.
+    connect(menu_->quit(), &QAction::triggered, this, &MainWindow::close);
+    connect(menu_->openMenu(), &QAction::triggered, this, [this] {
+        const QPoint cursor = mapFromGlobal(QCursor::pos());
+        openMenu(mapToGlobal(rect().contains(cursor) ? cursor : rect().center()));
+    });
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    openMenu(event->globalPos());
+    event->accept();
+}
+
+void MainWindow::openMenu(QPoint globalPos) {
+    if (session_ != nullptr && session_->leave()) {
+        showPaused("the menu was opened");
+    }
+    // A paused game resumes from the menu; the title has nothing to pause.
+    menu_->showPaused(paused());
+    menu_->pause()->setEnabled(paused());
+    menu_->helpCard()->setChecked(sideWindows_.help() != nullptr);
+    menu_->fullScreen()->setChecked(isFullScreen());
+    menu_->menu()->exec(globalPos);
+    menu_->pause()->setEnabled(true);
+}
+
+void MainWindow::toggleHelpCard() {
+    if (sideWindows_.help() != nullptr) {
+        heloff_Click();
+    } else {
+        hel_Click();
+    }
+    menu_->helpCard()->setChecked(sideWindows_.help() != nullptr);
 }
 
 // A game in progress is dropped: only the ranking is kept.
@@ -297,16 +342,10 @@ void MainWindow::showPaused(const char* why) {
     wake();
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_P || event->key() == Qt::Key_Pause) && !event->isAutoRepeat()) {
-        togglePause();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        menu_->retranslate();
+    }
     if ((event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
         (event->type() == QEvent::WindowStateChange && isMinimized())) {
         leaveGame();
@@ -362,6 +401,9 @@ void MainWindow::openNamePrompt(std::int16_t rankSlot) {
         wake();
         return name;
     });
+    // The window is disabled while the dialog asks, and its actions with it: Ctrl+Q goes through
+    // the dialog, and does what the close box does then.
+    sideWindows_.dialog()->addAction(menu_->quit());
 }
 
 void MainWindow::hel_Click() {

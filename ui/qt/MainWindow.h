@@ -20,6 +20,7 @@ namespace briquo {
 
 class BoardWidget;
 class CaptionFrame;
+class GameMenu;
 class GameSession;
 class ClickLabel;
 class PauseOverlay;
@@ -58,8 +59,9 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // How pauseMs blocks the thread; tests look at the screen from inside the pause.
     void setSleeper(std::function<void(std::chrono::milliseconds)> sleeper) { sleeper_ = std::move(sleeper); }
 
-    // The player's pause: P or Pause, or leaving the window during a game (the controller's
-    // Start is the session's own). While paused the well is hidden; the help card docks on.
+    // The player's pause: P or Pause (the pause action), or leaving the window during a game (the
+    // controller's Start is the session's own). Neither key is a game key: the poll never sees them. While
+    // paused the well is hidden; the help card docks on.
     void togglePause();
     bool paused() const;
 
@@ -68,6 +70,15 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void showRecording(const QString& name);
 
     BoardWidget& board() { return *board_; }
+    // The player's commands, each one action of this window with its shortcut, and the context
+    // menu that shows them.
+    GameMenu& menu() { return *menu_; }
+
+    // The context menu at a place on the screen: a game in play pauses first, as when the window
+    // is left, and stays paused when the menu closes.
+    void openMenu(QPoint globalPos);
+    // F1: the help card opens, or closes when it is open, as HELPON and HELPOFF do.
+    void toggleHelpCard();
 
     // The board view.
     void paintCell(std::int16_t col, std::int16_t row, std::int16_t code) override;
@@ -104,13 +115,15 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // the dialog forward, unless the session is ending; else the ranking is saved and the other
     // windows close.
     void closeEvent(QCloseEvent* event) override;
-    // P and Pause toggle the pause; neither is a game key, so the poll never sees them.
-    void keyPressEvent(QKeyEvent* event) override;
-    // Losing the focus or being minimised pauses a game in play.
+    // Losing the focus or being minimised pauses a game in play; a new language retranslates the
+    // menu.
     void changeEvent(QEvent* event) override;
+    // A right click anywhere on the window, or the Menu key where Qt makes one of it.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void buildControls();
+    void wireCommands();
     void Form_Unload();
     void nativeWindowDestroyed(QWidget* window);
     void leaveGame();
@@ -141,6 +154,7 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     CaptionFrame* titleFrame_ = nullptr;    // "t3", with the big "BRIQUO" caption
     PictureBox* logo_ = nullptr;            // "torvik"
     PauseOverlay* pauseOverlay_ = nullptr;  // "pause": hides the well while paused
+    GameMenu* menu_ = nullptr;
 };
 
 }  // namespace briquo

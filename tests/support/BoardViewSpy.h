@@ -13,7 +13,7 @@
 namespace briquo::test {
 
 // A board view that remembers what the screen shows and every call made, in order.
-class RecordingView : public BoardView {
+class BoardViewSpy : public BoardView {
   public:
     void paintCell(std::int16_t col, std::int16_t row, std::int16_t code) override;
     void paintPreviewCell(std::int16_t x, std::int16_t y, std::int16_t code) override;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
-#include "tests/support/RecordingPhases.h"
+#include "tests/support/PhasesSpy.h"
 
 namespace briquo::test {
 
-std::string RecordingPhases::name(Phase phase) {
+std::string PhasesSpy::name(Phase phase) {
     return phaseName(phase);
 }
 

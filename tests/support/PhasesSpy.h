@@ -9,8 +9,8 @@
 
 namespace briquo::test {
 
-// A phase switchboard that only records: for rules tested without the scheduler.
-class RecordingPhases : public Phases {
+// A phase switchboard that only notes what is switched: for rules tested without the scheduler.
+class PhasesSpy : public Phases {
   public:
     void enable(Phase phase) override {
         on[static_cast<int>(phase)] = true;

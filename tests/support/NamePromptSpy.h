@@ -9,7 +9,7 @@
 namespace briquo::test {
 
 // A name prompt that counts its openings.
-class RecordingPrompt : public NamePrompt {
+class NamePromptSpy : public NamePrompt {
   public:
     void openNamePrompt(std::int16_t rankSlot) override {
         ++opened;

@@ -3,39 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "flow/Clock.h"
 #include "recording/ClockReadings.h"
 
 namespace briquo::recording {
-
-// Passes on the readings of the clock the core reads, and keeps each one for the recording.
-class RecordingClock : public Clock {
-  public:
-    // Room for an hour of play, so that a tick does not allocate.
-    static constexpr std::size_t kReservedReadings = std::size_t{1} << 18;
-
-    explicit RecordingClock(const Clock& inner) : inner_(inner) { readings_.reserve(kReservedReadings); }
-
-    std::int64_t nowMs() const override {
-        const std::int64_t now = inner_.nowMs();
-        readings_.push_back(now);
-        return now;
-    }
-
-    const std::vector<std::int64_t>& readings() const { return readings_; }
-    // Forgets every reading but the last n, keeping the room.
-    void keepLast(std::size_t n) {
-        if (readings_.size() > n) {
-            readings_.erase(readings_.begin(), readings_.end() - static_cast<std::ptrdiff_t>(n));
-        }
-    }
-
-  private:
-    const Clock& inner_;
-    mutable std::vector<std::int64_t> readings_;
-};
 
 // Hands out a recording's readings in order. Before start() it reads setupMs, the moment the
 // playback puts the title on, and past the last reading it stays there and counts the readings

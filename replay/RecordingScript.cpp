@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
-#include "recording/RecordingScript.h"
+#include "replay/RecordingScript.h"
 
 #include "flow/Headless.h"
 #include "recording/GameRecorder.h"
 #include "recording/Playback.h"
 #include "replay/Replay.h"
-#include "replay/StateText.h"
 #include "text/Words.h"
 
-namespace briquo::recording {
+namespace briquo::replay {
+
+using namespace recording;
 
 namespace {
 
@@ -60,10 +61,10 @@ struct ScriptedGame {
     std::string outcome;
 };
 
-ScriptedGame playScript(const std::vector<replay::Command>& commands, std::int64_t randomsBefore) {
+ScriptedGame playScript(const std::vector<Command>& commands, std::int64_t randomsBefore) {
     ManualClock clock;
     HeadlessView view(clock);
-    replay::LoggedInput input(clock, inputChanges(commands));
+    LoggedInput input(clock, inputChanges(commands));
     RecordingClock recorded(clock);
     RecordingInput polled(input);
     SilentPrompt prompt;
@@ -79,10 +80,10 @@ ScriptedGame playScript(const std::vector<replay::Command>& commands, std::int64
     RankingTable ranking;
     applyDefaultRanking(ranking);
     core.formLoad(ranking);
-    for (const replay::Command& command : commands) {
-        if (command.kind == replay::Command::Kind::run) {
+    for (const Command& command : commands) {
+        if (command.kind == Command::Kind::run) {
             runUntil(core, clock, command.ms);
-        } else if (command.kind == replay::Command::Kind::name && core.namePromptOpen()) {
+        } else if (command.kind == Command::Kind::name && core.namePromptOpen()) {
             recorder.nameTyped(command.text);
             core.confirmRankEntry(command.text);
         }
@@ -162,7 +163,7 @@ RecordingScript recordingScript(const Recording& recording) {
 
     // Played as the replay tool plays it, the script must read the clock at the same moments and
     // end the same.
-    const replay::ScriptParse parsed = replay::parseScript(s);
+    const ScriptParse parsed = parseScript(s);
     if (parsed.error) {
         result.inexact = "the script does not read back: line " + std::to_string(parsed.error->line) + ": " +
                          parsed.error->message;
@@ -193,4 +194,4 @@ RecordingScript recordingScript(const Recording& recording) {
     return result;
 }
 
-}  // namespace briquo::recording
+}  // namespace briquo::replay

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
-#include "tests/support/RecordingView.h"
+#include "tests/support/BoardViewSpy.h"
 
 namespace briquo::test {
 
@@ -22,7 +22,7 @@ const char* panelName(Panel panel) {
 }
 }  // namespace
 
-void RecordingView::paintCell(std::int16_t col, std::int16_t row, std::int16_t code) {
+void BoardViewSpy::paintCell(std::int16_t col, std::int16_t row, std::int16_t code) {
     screen(col, row) = code;
     ++paintCellCalls;
     if (keepCalls) {
@@ -30,7 +30,7 @@ void RecordingView::paintCell(std::int16_t col, std::int16_t row, std::int16_t c
     }
 }
 
-void RecordingView::paintPreviewCell(std::int16_t x, std::int16_t y, std::int16_t code) {
+void BoardViewSpy::paintPreviewCell(std::int16_t x, std::int16_t y, std::int16_t code) {
     preview(x, y) = code;
     if (keepCalls) {
         record("paintPreviewCell " + std::to_string(x) + " " + std::to_string(y) + " " +
@@ -38,41 +38,41 @@ void RecordingView::paintPreviewCell(std::int16_t x, std::int16_t y, std::int16_
     }
 }
 
-void RecordingView::setPanelText(Panel panel, const std::string& text) {
+void BoardViewSpy::setPanelText(Panel panel, const std::string& text) {
     panels[panel] = text;
     if (keepCalls) {
         record(std::string("setPanelText ") + panelName(panel) + " " + text);
     }
 }
 
-void RecordingView::setRankLine(std::int16_t i, const std::string& text) {
+void BoardViewSpy::setRankLine(std::int16_t i, const std::string& text) {
     rankLines[i] = text;
     if (keepCalls) {
         record("setRankLine " + std::to_string(i) + " " + text);
     }
 }
 
-void RecordingView::placeWipe(std::int16_t top, std::int16_t left, std::int16_t width) {
+void BoardViewSpy::placeWipe(std::int16_t top, std::int16_t left, std::int16_t width) {
     if (keepCalls) {
         record("placeWipe " + std::to_string(top) + " " + std::to_string(left) + " " + std::to_string(width));
     }
 }
 
-void RecordingView::showWipe(bool visible) {
+void BoardViewSpy::showWipe(bool visible) {
     wipeVisible = visible;
     if (keepCalls) {
         record(std::string("showWipe ") + (visible ? "1" : "0"));
     }
 }
 
-void RecordingView::showTitleOverlay(bool visible) {
+void BoardViewSpy::showTitleOverlay(bool visible) {
     titleOverlay = visible;
     if (keepCalls) {
         record(std::string("showTitleOverlay ") + (visible ? "1" : "0"));
     }
 }
 
-void RecordingView::pauseMs(std::int16_t ms) {
+void BoardViewSpy::pauseMs(std::int16_t ms) {
     if (keepCalls) {
         record("pauseMs " + std::to_string(ms));
     }
@@ -81,7 +81,7 @@ void RecordingView::pauseMs(std::int16_t ms) {
     }
 }
 
-std::vector<std::string> RecordingView::callsStartingWith(const std::string& prefix) const {
+std::vector<std::string> BoardViewSpy::callsStartingWith(const std::string& prefix) const {
     std::vector<std::string> found;
     for (const std::string& call : calls) {
         if (call.rfind(prefix, 0) == 0) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
-#include "replay/StateText.h"
+#include "flow/StateText.h"
 
-namespace briquo::replay {
+namespace briquo {
 
 namespace {
 
@@ -65,8 +65,4 @@ std::string stateText(const GameCore& core, std::int64_t nowMs, std::int64_t ran
     return text;
 }
 
-std::string tickText(Phase phase, std::int64_t ms) {
-    return "TICK " + std::to_string(ms) + " " + phaseName(phase) + "\n";
-}
-
-}  // namespace briquo::replay
+}  // namespace briquo

@@ -7,7 +7,7 @@
 
 #include "recording/Recording.h"
 
-namespace briquo::recording {
+namespace briquo::replay {
 
 struct RecordingScript {
     std::string script;  // the replay tool's script language
@@ -19,6 +19,6 @@ struct RecordingScript {
 // default ranking. A script runs its ticks on the ideal 45 ms grid and its pauses take exactly
 // their time, and it starts the program afresh: it is exact for the first game of a run whose ticks
 // all came on time, and the script is played through to say whether it is.
-RecordingScript recordingScript(const Recording& recording);
+RecordingScript recordingScript(const recording::Recording& recording);
 
-}  // namespace briquo::recording
+}  // namespace briquo::replay

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
+#include "app/game/MenuCommands.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include "app/game/OptionsFile.h"
+#include "ui/qt/FullScreen.h"
+#include "ui/qt/GameMenu.h"
+#include "ui/qt/HelpLanguage.h"
+#include "ui/qt/MainWindow.h"
+
+namespace briquo {
+
+MenuCommands::MenuCommands(QApplication& app, MainWindow& window, FullScreen& fullScreen, GameOptions options,
+                           QString language)
+    : QObject(&window), app_(app), window_(window), fullScreen_(fullScreen), options_(std::move(options)) {
+    options_.language = language;
+    GameMenu& menu = window.menu();
+    (language == QLatin1String("en") ? menu.english() : menu.japanese())->setChecked(true);
+    connect(menu.fullScreen(), &QAction::triggered, this, [this] { fullScreen_.toggle(); });
+    connect(menu.japanese(), &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("ja")); });
+    connect(menu.english(), &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("en")); });
+    connect(menu.keepSettings(), &QAction::triggered, this, &MenuCommands::keepSettings);
+}
+
+// The card and the menu speak it at once; an open card changes its texts where it stands.
+void MenuCommands::chooseLanguage(const QString& language) {
+    if (loadHelpLanguage(app_, language)) {
+        options_.language = language;
+    }
+    GameMenu& menu = window_.menu();
+    (options_.language == QLatin1String("en") ? menu.english() : menu.japanese())->setChecked(true);
+}
+
+void MenuCommands::keepSettings() {
+    GameOptions kept = options_;
+    if (fullScreen_.active() || kept.fullScreen) {
+        kept.fullScreen = fullScreen_.active();
+    }
+    const std::optional<std::filesystem::path> file = optionsFilePath();
+    std::optional<QString> problem;
+    if (!file) {
+        problem = QStringLiteral("neither XDG_CONFIG_HOME nor HOME names a folder");
+    } else {
+        problem = saveOptionsFile(*file, kept);
+    }
+    GameMenu::tellKept(&window_, file ? argumentText(file->native()) : QString(), problem);
+}
+
+}  // namespace briquo
