@@ -85,7 +85,7 @@ wait_game_end 100 SIGTERM || fail "the game did not end on SIGTERM"
 echo "ok: a real window found and activated"
 
 # After a close, the game's own log tells the three cases apart. kCloseDeliveryTenths is cut
-# short here, so that the case of a close never delivered is over in seconds. A close received is
+# short here, so that the cases of a close never delivered are over in seconds. A close received is
 # never sent again; one never delivered is, kCloseResends times, before the wait gives up.
 # The stand-in logs the close only once it has been sent.
 kCloseDeliveryTenths=50
@@ -105,6 +105,8 @@ close_case() {
 }
 close_case "a close received and not answered" 'briquo.session: started\n' 'briquo.session: close request received\n' \
     "the close reached it and it did not end" once
+# Where no close comes at all, a shorter wait shows the same.
+kCloseDeliveryTenths=20
 close_case "a close never delivered" 'briquo.session: started\n' '' "the close was not delivered to it" \
     "$((kCloseResends + 1)) times"
 close_case "a build that can log closes and logged none" '' '' "the close was not delivered to it" \
