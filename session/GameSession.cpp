@@ -103,7 +103,9 @@ std::optional<std::string> GameSession::saveRankingNow() {
     if (!play_->playersOwn()) {
         return std::nullopt;
     }
-    return scoreFile_.save(core_.ranking());
+    std::optional<std::string> problem = scoreFile_.save(core_.ranking());
+    lastSave_ = RankingSave{!problem, problem.value_or("")};
+    return problem;
 }
 
 void GameSession::saveAndSay() {

@@ -30,6 +30,12 @@ struct PlayMode {
     std::optional<recording::Recording> watch;
 };
 
+// How a save of the ranking went: saved, or not and why.
+struct RankingSave {
+    bool saved = false;
+    std::string problem;  // why it was not, when it was not
+};
+
 // One run of the game from the window's opening to its closing, with no window: the core, the
 // game clock and the pause, what it plays (the player's games, recorded, or a watched one at its
 // pace), and the moments the ranking is read and written. Its clock, input, board view, name
@@ -83,6 +89,9 @@ class GameSession {
     // Writes the ranking as it stands, for an exit that never comes to end(); why it failed, if it
     // did. A watched game's ranking is not the player's: it is never written.
     std::optional<std::string> saveRankingNow();
+    // The session's last save of the ranking, at an OK, the end or saveRankingNow(); none before
+    // the first, and none ever for a watch, which saves nothing.
+    const std::optional<RankingSave>& lastRankingSave() const { return lastSave_; }
 
     bool watching() const { return !play_->playersOwn(); }
     // A watched game that has come to its end; none before, and none when not watching.
@@ -118,6 +127,7 @@ class GameSession {
     PromptGate prompt_;
     GameCore core_;
     GamePause pause_;
+    std::optional<RankingSave> lastSave_;
     bool ended_ = false;
 };
 

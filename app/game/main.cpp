@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
         briquo::centreOnScreen(&window, briquo::HelpWindow::kClientWidth);
     }
     briquo::FullScreen fullScreen(&window);
-    briquo::MenuCommands commands(app, window, fullScreen, options, helpLanguage);
+    briquo::MenuCommands commands(app, window, fullScreen, keys, options, helpLanguage);
     window.show();
     if (options.fullScreen.value_or(false)) {
         fullScreen.enter();

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -142,6 +144,66 @@ TEST_F(MainWindowDialogsTest, OkSavesTheEntryAtOnceAsTheClosingWouldSaveIt) {
     EXPECT_EQ(rankingFromBytes(atOk).rankScores[1], 1200);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(savedBytes(), atOk);
+}
+
+// The session log while it lives: the briquo.session category on, its lines kept.
+class SessionLogLines {
+  public:
+    SessionLogLines() {
+        lines_ = &lines;
+        QLoggingCategory::setFilterRules(QStringLiteral("briquo.session.debug=true"));
+        previous_ =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+                if (QLatin1String(context.category) == QLatin1String("briquo.session")) {
+                    lines_->push_back(text.toStdString());
+                }
+            });
+    }
+    ~SessionLogLines() {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+        lines_ = nullptr;
+    }
+    SessionLogLines(const SessionLogLines&) = delete;
+    SessionLogLines& operator=(const SessionLogLines&) = delete;
+
+    bool has(const std::string& start) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.starts_with(start); });
+    }
+
+    std::vector<std::string> lines;
+
+  private:
+    static inline std::vector<std::string>* lines_ = nullptr;
+    QtMessageHandler previous_ = nullptr;
+};
+
+// The log says "ranking saved" after an OK and at the end only when the save was made, and the
+// failure when it was not: the second time, the score file's folder is gone. The player reads each
+// failure in the session's messages.
+TEST_F(MainWindowDialogsTest, TheLogSaysWhetherTheRankingWasSaved) {
+    const SessionLogLines log;
+    RankingDialog* dialog = endGameWith(1200);
+    ASSERT_NE(dialog, nullptr);
+    dialog->nameBox()->insert(QStringLiteral("Hanako"));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(log.has("name confirmed, ranking saved"));
+    EXPECT_TRUE(messages.lines.empty());
+
+    ASSERT_TRUE(folder.remove());
+    dialog = endGameWith(500);
+    ASSERT_NE(dialog, nullptr);
+    dialog->nameBox()->insert(QStringLiteral("Taro"));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(log.has("name confirmed, the ranking was not saved: "));
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(log.has("session ended, the ranking was not saved: "));
+    EXPECT_FALSE(log.has("session ended, ranking saved"));
+    EXPECT_EQ(messages.lines.size(), 2u);
+    for (const std::string& line : messages.lines) {
+        EXPECT_TRUE(line.starts_with("the ranking was not saved: ")) << line;
+    }
 }
 
 // A signal's end comes while the dialog is open too, where the close box does nothing: the

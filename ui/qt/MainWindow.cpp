@@ -231,8 +231,7 @@ void MainWindow::Form_Unload() {
     phaseTimer_.stop();
     if (session_ != nullptr) {
         session_->end();
-        qCDebug(sessionLog) << (session_->watching() ? "session ended; a watch saves nothing"
-                                                     : "session ended, ranking saved");
+        logRankingSave("session ended");
     }
     sideWindows_.closeAll();
     emit sessionEnded();
@@ -319,6 +318,20 @@ void MainWindow::showWatchOutcome() {
     emit watchEnded(departed);
 }
 
+// The log says what the save just made did: "ranking saved" only when it was.
+void MainWindow::logRankingSave(const char* after) {
+    const std::optional<RankingSave>& save = session_->lastRankingSave();
+    if (session_->watching()) {
+        qCDebug(sessionLog).nospace() << after << "; a watch saves nothing";
+    } else if (save && save->saved) {
+        qCDebug(sessionLog).nospace() << after << ", ranking saved";
+    } else {
+        qCDebug(sessionLog).nospace()
+            << after
+            << ", the ranking was not saved: " << (save ? save->problem.c_str() : "no save was made");
+    }
+}
+
 bool MainWindow::paused() const {
     return session_ != nullptr && session_->paused();
 }
@@ -397,7 +410,7 @@ void MainWindow::openNamePrompt(std::int16_t rankSlot) {
             return std::string();
         }
         std::string name = session_->confirmName(typed);
-        qCDebug(sessionLog) << "name confirmed, ranking saved";
+        logRankingSave("name confirmed");
         wake();
         return name;
     });

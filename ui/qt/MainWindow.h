@@ -131,6 +131,8 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void showPaused(const char* why);
     // A watched game at its end: the title says when it went its own way.
     void showWatchOutcome();
+    // Logs what the session's last save of the ranking did, after what happened.
+    void logRankingSave(const char* after);
 
     TileSet tiles_;
     SideWindows sideWindows_;  // the help window and the ranking entry dialog
