@@ -67,7 +67,7 @@ class MenuCommandsTest : public testing::Test {
 
     QTemporaryDir folder;
     MainWindow window;
-    FullScreen fullScreen{&window};
+    FullScreen& fullScreen = window.fullScreen();
     KeyTracker keys{&window};
 };
 

@@ -65,16 +65,6 @@ int litOutsideTheLines(const QImage& image, const QRect& rect, const QWidget& ov
     return lit;
 }
 
-int litPixels(const QImage& image, const QRect& rect) {
-    int lit = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            lit += image.pixel(x, y) != kBlack ? 1 : 0;
-        }
-    }
-    return lit;
-}
-
 // The panels as they look with the preview's cells painted black.
 QImage panelsBesideThePreview(const QImage& window, const QRect& preview) {
     QImage panels = window.convertToFormat(QImage::Format_RGB32);

@@ -40,6 +40,16 @@ QRgb recipePixel(int code, int x, int y) {
     return bevel.fill;
 }
 
+int litPixels(const QImage& image, const QRect& rect) {
+    int lit = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            lit += image.pixel(x, y) != qRgb(0, 0, 0) ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
 bool showExposed(QWidget& window) {
     window.show();
     return QTest::qWaitForWindowExposed(&window);

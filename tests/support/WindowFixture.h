@@ -27,6 +27,9 @@ QRgb recipePixel(int code, int x, int y);
 // Shows a window and waits until it is exposed; false when it never was.
 bool showExposed(QWidget& window);
 
+// How many pixels of the rectangle are not black.
+int litPixels(const QImage& image, const QRect& rect);
+
 // A main window showing its session on a manual clock, over a score file in a fresh folder, with
 // scripted input and a scripted controller Start (no controller there unless a test says so).
 // Game time passes only when a test moves the clock, so no verdict depends on how fast the machine
