@@ -141,7 +141,7 @@ RecordingScript recordingScript(const Recording& recording) {
     }
     s += "run " + std::to_string(scriptMs(recording.readings.back())) + "\n";
 
-    const GameStart& start = recording.start;
+    const TitleStart& start = recording.start.title;
     RankingTable defaults;
     applyDefaultRanking(defaults);
     if (randomsBefore < 1) {
