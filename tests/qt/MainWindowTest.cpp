@@ -19,21 +19,8 @@ namespace briquo::test {
 
 namespace {
 
-constexpr QRgb kBlack = 0xff000000u;
-
 QRect placeInWindow(const QWidget& window, const QWidget& control) {
     return {control.mapTo(&window, QPoint(0, 0)), control.size()};
-}
-
-// How many pixels of the rectangle are not black.
-int litPixels(const QImage& image, const QRect& rect) {
-    int lit = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            lit += image.pixel(x, y) != kBlack ? 1 : 0;
-        }
-    }
-    return lit;
 }
 
 // Compares the window's pixels at cell (col, row) with the recipe, for the tile rows given.
