@@ -232,11 +232,10 @@ int main(int argc, char** argv) {
     if (options.zoom) {
         briquo::centreOnScreen(&window, briquo::HelpWindow::kClientWidth);
     }
-    briquo::FullScreen fullScreen(&window);
-    briquo::MenuCommands commands(app, window, fullScreen, options, helpLanguage);
+    briquo::MenuCommands commands(app, window, window.fullScreen(), keys, options, helpLanguage);
     window.show();
     if (options.fullScreen.value_or(false)) {
-        fullScreen.enter();
+        window.fullScreen().enter();
     }
     briquo::catchPlatformFailure(false);
     // A watched game's ranking is not the player's: a lost display saves nothing then.

@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPlaceAndSize) {
         {"heloff", {328, 416, 73, 17}},   {"hel", {408, 416, 65, 17}},     {"Label4", {400, 432, 81, 17}},
     };
     EXPECT_EQ(window->size(), QSize(495, 447));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->minimumSize(), QSize(495, 447)) << "the design's size is the smallest";
     EXPECT_EQ(window->windowTitle(), "BRIQUO");
     for (const Place& place : places) {
         const auto* control = window->findChild<QWidget*>(place.name);
