@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #pragma once
 
-#include <ctime>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "files/DataFolder.h"
 #include "files/SafeWrite.h"
@@ -24,18 +25,35 @@ inline constexpr std::size_t kMaxRecordingBytes = 64u << 20;
 // empty or relative; none when neither gives an absolute folder.
 std::optional<std::filesystem::path> recordingsFolder(const EnvLookup& env = processEnv);
 
-// "20261220-093012-1840.briquo-game": the local time the game ended, so that names sort by age,
-// and its points; an unfinished game's name ends in "-unfinished".
-std::string recordingFileName(const std::tm& local, std::int16_t points, bool finished);
+// "20261220-083012Z-1840.briquo-game": the moment the game ended, in UTC (the "Z"), so that the
+// names sort by the moment in every time zone and across every change of the clocks, and its
+// points; an unfinished game's name ends in "-unfinished".
+std::string recordingFileName(std::chrono::sys_seconds ended, std::int16_t points, bool finished);
 
-// The points a recording's file name says, if it is one.
-std::optional<int> pointsInFileName(const std::string& name);
+// What a recording's file name says.
+struct RecordingName {
+    std::chrono::sys_seconds ended;  // the moment the game ended
+    int points = 0;
+    bool finished = true;
+    int copy = 1;            // 2 to 99 for a later recording of the same second and points
+    bool localTime = false;  // an older name, in local time with no offset
+
+    bool operator==(const RecordingName&) const = default;
+};
+
+// What a file name says, when it is a recording's, and the one place a name's moment is read:
+// the listing, --watch last and the pruning all go through it. A name of the game's own pattern
+// is recordingFileName's, then "_02" to "_99" for a later copy (see freshRecordingName). Older
+// games named themselves in local time, without the "Z" ("20261220-093012-1840_02.briquo-game",
+// the first release "-2" for a copy): their moment is that local time in the zone the program runs
+// in now, and in the hour an autumn change repeats the earlier of the two. Any other name is none.
+std::optional<RecordingName> readRecordingName(std::string_view fileName);
 
 // The temporary files of a save begin with this and six letters or digits.
 inline constexpr const char* kRecordingTempPrefix = ".recording.";
 
 // The name of the copy-th recording that ends in the same second with the same points, from 2 on:
-// "20261220-093012-1840_02.briquo-game", which sorts after the first and before the third.
+// "20261220-083012Z-1840_02.briquo-game", which sorts after the first and before the third.
 std::string freshRecordingName(const std::string& name, int copy);
 
 // Writes the recording into folder (made when missing, readable only by the player) under a new
@@ -49,16 +67,17 @@ struct RecordingSave {
     std::optional<std::string> error;
 };
 RecordingSave saveRecording(const std::filesystem::path& folder, const Recording& recording,
-                            const std::tm& local, std::int16_t points,
+                            std::chrono::sys_seconds ended, std::int16_t points,
                             TempFileKind kind = TempFileKind::unnamed);
 
 // Keeps the newest kKeptNewest recordings and the best kKeptBest of the older ones (the newer of
-// two equal scores first), and removes the rest. Only regular files named like a recording count;
-// anything else in the folder is left alone.
+// two equal scores first), by the moment each name says, and removes the rest. Only regular files
+// named like a recording count; anything else in the folder is left alone.
 void pruneRecordings(const std::filesystem::path& folder);
 
-// The newest recording in folder, by the time its name begins with, finished or not; none when
-// the folder holds none (or is not there). Only regular files named like a recording count.
+// The newest recording in folder, by the moment its name says (a later copy of one moment after
+// the first), finished or not; none when the folder holds none (or is not there). Only regular
+// files named like a recording count.
 std::optional<std::filesystem::path> newestRecording(const std::filesystem::path& folder);
 
 // A recording file read whole, or one line saying why it could not be: the file, the line, the fault.

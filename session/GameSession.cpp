@@ -3,7 +3,6 @@
 #include "session/GameSession.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "ranking/ScoreFile.h"
 #include "session/PlayerGames.h"
@@ -12,20 +11,23 @@
 namespace briquo {
 
 namespace {
-std::unique_ptr<SessionPlay> playFor(PlayMode mode, const Clock& clock, InputSource& input, BoardView& view) {
+std::unique_ptr<SessionPlay> playFor(PlayMode mode, const Clock& clock, InputSource& input, BoardView& view,
+                                     MessageSink& messages) {
     if (mode.watch) {
         return std::make_unique<Watch>(std::move(*mode.watch), clock, view);
     }
-    return std::make_unique<PlayerGames>(clock, input, std::move(mode.recordInto));
+    return std::make_unique<PlayerGames>(clock, input, std::move(mode.recordInto), messages);
 }
 }  // namespace
 
 GameSession::GameSession(const Clock& clock, InputSource& input, BoardView& view, NamePrompt& prompt,
-                         std::filesystem::path scoreFile, PlayMode mode, PauseButton* pauseButton)
+                         MessageSink& messages, std::filesystem::path scoreFile, PlayMode mode,
+                         PauseButton* pauseButton)
     : clock_(clock),
+      messages_(messages),
       scoreFile_(std::move(scoreFile)),
       pauseButton_(pauseButton),
-      play_(playFor(std::move(mode), clock_, input, view)),
+      play_(playFor(std::move(mode), clock_, input, view, messages)),
       prompt_(prompt, play_->playersOwn()),
       core_(view, play_->input(), prompt_, play_->clock(), play_->random()),
       pause_(clock_, core_) {
@@ -101,12 +103,14 @@ std::optional<std::string> GameSession::saveRankingNow() {
     if (!play_->playersOwn()) {
         return std::nullopt;
     }
-    return scoreFile_.save(core_.ranking());
+    std::optional<std::string> problem = scoreFile_.save(core_.ranking());
+    lastSave_ = RankingSave{!problem, problem.value_or("")};
+    return problem;
 }
 
 void GameSession::saveAndSay() {
     if (const std::optional<std::string> error = saveRankingNow()) {
-        std::fprintf(stderr, "briquo: the ranking was not saved: %s\n", error->c_str());
+        messages_.say("the ranking was not saved: " + *error);
     }
 }
 

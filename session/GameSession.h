@@ -16,7 +16,9 @@
 #include "recording/Recording.h"
 #include "rules/Game.h"
 #include "session/GamePause.h"
+#include "session/MessageSink.h"
 #include "session/PauseButton.h"
+#include "session/PlayerGames.h"
 #include "session/SessionPlay.h"
 
 namespace briquo {
@@ -24,15 +26,22 @@ namespace briquo {
 // What a session plays: the player's games, each recorded into a folder when one is given, or
 // one recorded game watched; or neither recorded nor watched (the tests' windows).
 struct PlayMode {
-    std::optional<std::filesystem::path> recordInto;
+    std::optional<RecordInto> recordInto;
     std::optional<recording::Recording> watch;
 };
 
+// How a save of the ranking went: saved, or not and why.
+struct RankingSave {
+    bool saved = false;
+    std::string problem;  // why it was not, when it was not
+};
+
 // One run of the game from the window's opening to its closing, with no window: the core, the
-// game clock and the pause, the recorder or the playback of a watched game and its pacing, and
-// the moments the ranking is read and written. Its clock, input, board view, name prompt, score
-// file and recordings folder come from outside. Whoever drives it asks msUntilDue(), waits that
-// long (or for an event) and calls runDue(); nothing in here waits or sleeps.
+// game clock and the pause, what it plays (the player's games, recorded, or a watched one at its
+// pace), and the moments the ranking is read and written. Its clock, input, board view, name
+// prompt, the sink of its messages, the score file, the recordings folder and the calendar clock
+// that names the recordings come from outside. Whoever drives it asks msUntilDue(), waits that
+// long (or for an event) and calls runDue(); nothing in here waits, sleeps or prints.
 class GameSession {
   public:
     // How often a pause asks a controller that is there for Start: nothing else is running then,
@@ -42,9 +51,11 @@ class GameSession {
     // Loads as the main window does while it opens: the ranking is read from scoreFile (or the
     // watched game puts its own in place), the panels show their first values, and the start
     // phase is running. The controller's Start, if given, is asked for in the game's own ticks
-    // and, while paused, every kPausedButtonPollMs if a controller is there.
+    // and, while paused, every kPausedButtonPollMs if a controller is there. What fails and costs
+    // the player something (a save, a recording) is said to messages.
     GameSession(const Clock& clock, InputSource& input, BoardView& view, NamePrompt& prompt,
-                std::filesystem::path scoreFile, PlayMode mode = {}, PauseButton* pauseButton = nullptr);
+                MessageSink& messages, std::filesystem::path scoreFile, PlayMode mode = {},
+                PauseButton* pauseButton = nullptr);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -78,6 +89,9 @@ class GameSession {
     // Writes the ranking as it stands, for an exit that never comes to end(); why it failed, if it
     // did. A watched game's ranking is not the player's: it is never written.
     std::optional<std::string> saveRankingNow();
+    // The session's last save of the ranking, at an OK, the end or saveRankingNow(); none before
+    // the first, and none ever for a watch, which saves nothing.
+    const std::optional<RankingSave>& lastRankingSave() const { return lastSave_; }
 
     bool watching() const { return !play_->playersOwn(); }
     // A watched game that has come to its end; none before, and none when not watching.
@@ -106,12 +120,14 @@ class GameSession {
     void saveAndSay();
 
     GameClock clock_;  // what the game reads: stands still while paused
+    MessageSink& messages_;
     SharedScoreFile scoreFile_;
     PauseButton* pauseButton_;
     std::unique_ptr<SessionPlay> play_;  // the player's games or a watched one: feeds and paces the core
     PromptGate prompt_;
     GameCore core_;
     GamePause pause_;
+    std::optional<RankingSave> lastSave_;
     bool ended_ = false;
 };
 

@@ -10,16 +10,26 @@
 #include "recording/Recording.h"
 #include "recording/RecordingClock.h"
 #include "recording/RecordingInput.h"
+#include "session/MessageSink.h"
 #include "session/SessionPlay.h"
+#include "session/WallClock.h"
 
 namespace briquo {
 
+// Where the player's games are recorded: the folder, and the calendar clock that names each file
+// after the moment its game ended.
+struct RecordInto {
+    std::filesystem::path folder;
+    const WallClock& wallClock;
+};
+
 // The player's own games, on the session's clock and input and the game's own random sequence,
 // each game recorded into a folder when one is given: the core then reads the clock and polls
-// through the recorder's decorators.
+// through the recorder's decorators. A recording that cannot be written is said to messages.
 class PlayerGames : public SessionPlay {
   public:
-    PlayerGames(const Clock& clock, InputSource& input, std::optional<std::filesystem::path> recordInto);
+    PlayerGames(const Clock& clock, InputSource& input, std::optional<RecordInto> recordInto,
+                MessageSink& messages);
     ~PlayerGames() override;
     PlayerGames(const PlayerGames&) = delete;
     PlayerGames& operator=(const PlayerGames&) = delete;
@@ -44,7 +54,8 @@ class PlayerGames : public SessionPlay {
   private:
     void write(const recording::Recording& recording);
 
-    std::optional<std::filesystem::path> folder_;
+    std::optional<RecordInto> recordInto_;
+    MessageSink& messages_;
     GameRandom random_;
     recording::RecordingClock recordingClock_;
     recording::RecordingInput recordingInput_;

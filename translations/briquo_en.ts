@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>briquo::ControlsDialog</name>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>ピースを左へ</source>
+        <translation>shifts the piece left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>ピースを右へ</source>
+        <translation>shifts the piece right</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>回転（ほかのキーを押していないとき）</source>
+        <translation>turns the piece, when no other key is held</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>落下を速める</source>
+        <translation>lets the piece fall faster</translation>
+    </message>
+    <message>
+        <source>ボタン1</source>
+        <translation>Button 1</translation>
+    </message>
+    <message>
+        <source>回転&#x3000;ＯＲ&#x3000;スタート</source>
+        <translation>turns the piece, or starts a game</translation>
+    </message>
+    <message>
+        <source>ボタン2</source>
+        <translation>Button 2</translation>
+    </message>
+    <message>
+        <source>動作なし</source>
+        <translation>no move of its own</translation>
+    </message>
+    <message>
+        <source>ボタン3</source>
+        <translation>Button 3</translation>
+    </message>
+    <message>
+        <source>ボタン4</source>
+        <translation>Button 4</translation>
+    </message>
+    <message>
+        <source>操作キー</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>キーをクリックして、新しいキーを押してください。ジョイスティックはそのままです。</source>
+        <translation>Click a key, then press the new one. The joystick stays as it is.</translation>
+    </message>
+    <message>
+        <source>初期設定</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>キーを押す…</source>
+        <translation>Press a key…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Qはゲームを終了するキーです。</source>
+        <translation>Ctrl+Q quits the game: it cannot be a game key.</translation>
+    </message>
+    <message>
+        <source>%1: キーは一つずつ押してください。</source>
+        <translation>%1: one key alone, please.</translation>
+    </message>
+    <message>
+        <source>%1はゲームのコマンドのキーです。</source>
+        <translation>%1 is one of the game's commands: it cannot be a game key.</translation>
+    </message>
+    <message>
+        <source>このキーは使えません。</source>
+        <translation>This key cannot be a game key.</translation>
+    </message>
+    <message>
+        <source>%1は%2のキーでしたが、%3のキーになりました。</source>
+        <translation>%1 was %2's key: it is %3's now.</translation>
+    </message>
+    <message>
+        <source>ゲームのもとのキーに戻しました。</source>
+        <translation>The game's own keys are back.</translation>
+    </message>
+</context>
+<context>
+    <name>briquo::GameMenu</name>
+    <message>
+        <source>全画面表示</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>ヘルプカード</source>
+        <translation>Help card</translation>
+    </message>
+    <message>
+        <source>ヘルプの言語</source>
+        <translation>Help language</translation>
+    </message>
+    <message>
+        <source>効果音</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>操作キー…</source>
+        <translation>Controls…</translation>
+    </message>
+    <message>
+        <source>ベストゲーム…</source>
+        <translation>Best games…</translation>
+    </message>
+    <message>
+        <source>この設定を保存</source>
+        <translation>Keep these settings</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした:
+%1</source>
+        <translation>The settings were not kept:
+%1</translation>
+    </message>
+    <message>
+        <source>設定を保存しました:
+%1</source>
+        <translation>The settings are kept in
+%1</translation>
+    </message>
+</context>
+<context>
     <name>briquo::HelpWindow</name>
     <message>
         <source>３個以上同時に消すとレベルアップ</source>

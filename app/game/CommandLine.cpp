@@ -234,6 +234,9 @@ GameOptions withSavedOptions(GameOptions given, const GameOptions& saved) {
     if (!given.language) {
         given.language = saved.language;
     }
+    if (!given.keys) {
+        given.keys = saved.keys;
+    }
     return given;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "input/qt/KeyMap.h"
+
 namespace briquo {
 
 // What the command line, or the options file, asks of the game once it runs. Each option's
@@ -18,6 +20,9 @@ struct GameOptions {
     std::optional<QString> language;  // --language: the help card's language, "ja" or "en"
     // --watch: a recorded game to play instead of the player's, named by the very bytes given.
     std::optional<std::string> watchFile;
+    // The player's keys, from the options file only (the Controls dialog writes them there); unset,
+    // the game's own.
+    std::optional<KeyMap> keys;
     bool saveOptions = false;  // --save-options: the zoom, the full screen and the language are kept
 };
 

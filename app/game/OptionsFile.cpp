@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/game/OptionLines.h"
@@ -38,6 +39,60 @@ std::optional<QString> applyFullScreen(GameOptions& options, const QString& valu
     return std::nullopt;
 }
 
+// How the keys of one input are written: their names one after the other with " or " between
+// ("Z or Space"), since a key's own name may hold a space ("Hiragana Katakana"); an input with
+// no key at all is an empty value.
+constexpr QLatin1StringView kKeySeparator(" or ");
+
+// The keys of one input, each taken from any input that held it before, as the Controls dialog
+// takes them; the game's own keys stay where no line says otherwise.
+template <GameInput input>
+std::optional<QString> applyKeys(GameOptions& options, const QString& value) {
+    const GameInputKeys& keys = gameInput(input);
+    const QStringList names = value.isEmpty() ? QStringList() : value.split(kKeySeparator);
+    if (names.size() > keys.keyCount) {
+        return QStringLiteral("takes at most %1 key%2, not %3")
+            .arg(keys.keyCount)
+            .arg(keys.keyCount == 1 ? "" : "s", quotedArgument(value));
+    }
+    std::vector<int> chosen;
+    for (const QString& name : names) {
+        const std::optional<int> key = keyFromName(name);
+        if (!key) {
+            return QStringLiteral("takes key names, and %1 is none").arg(quotedArgument(name));
+        }
+        if (isCommandKey(*key)) {
+            return QStringLiteral("cannot take %1: it is one of the game's commands")
+                .arg(quotedArgument(name));
+        }
+        if (std::find(chosen.begin(), chosen.end(), gameKeyCode(*key)) != chosen.end()) {
+            return QStringLiteral("names %1 twice").arg(quotedArgument(name));
+        }
+        chosen.push_back(gameKeyCode(*key));
+    }
+    KeyMap map = options.keys.value_or(KeyMap::defaults());
+    for (int slot = 0; slot < keys.keyCount; ++slot) {
+        map.assign(keys.keys[static_cast<std::size_t>(slot)],
+                   slot < static_cast<int>(chosen.size()) ? chosen[static_cast<std::size_t>(slot)] : 0);
+    }
+    options.keys = map;
+    return std::nullopt;
+}
+
+template <GameInput input>
+std::optional<QByteArray> writtenKeys(const GameOptions& options) {
+    if (!options.keys) {
+        return std::nullopt;
+    }
+    QStringList names;
+    for (const Key key : gameInput(input).held()) {
+        if (const std::optional<QString> name = keyName(options.keys->qtKey(key))) {
+            names << *name;
+        }
+    }
+    return names.join(kKeySeparator).toUtf8();
+}
+
 // A line the options file keeps: its name, how its value is taken (the problem, worded to follow
 // the name, when it cannot be), and the value --save-options writes (none: the line is left out).
 struct SavedOption {
@@ -70,6 +125,14 @@ constexpr SavedOption kSavedOptions[] = {
          }
          return o.language->toUtf8();
      }},
+    {"key.left", applyKeys<GameInput::left>, writtenKeys<GameInput::left>},
+    {"key.right", applyKeys<GameInput::right>, writtenKeys<GameInput::right>},
+    {"key.up", applyKeys<GameInput::up>, writtenKeys<GameInput::up>},
+    {"key.down", applyKeys<GameInput::down>, writtenKeys<GameInput::down>},
+    {"key.button1", applyKeys<GameInput::button1>, writtenKeys<GameInput::button1>},
+    {"key.button2", applyKeys<GameInput::button2>, writtenKeys<GameInput::button2>},
+    {"key.button3", applyKeys<GameInput::button3>, writtenKeys<GameInput::button3>},
+    {"key.button4", applyKeys<GameInput::button4>, writtenKeys<GameInput::button4>},
 };
 
 std::string savedOptionNames() {

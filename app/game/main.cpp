@@ -11,10 +11,13 @@
 #include "app/game/CommandLine.h"
 #include "app/game/DisplayCheck.h"
 #include "app/game/LiveDevices.h"
+#include "app/game/MenuCommands.h"
 #include "app/game/OptionsFile.h"
 #include "app/game/QuitSignals.h"
 #include "app/game/SaveOnLostDisplay.h"
 #include "app/game/ScreenRoom.h"
+#include "app/game/StandardErrorSink.h"
+#include "app/game/SystemWallClock.h"
 #include "app/game/ZoomOption.h"
 #include "flow/Clock.h"
 #include "input/InputPoller.h"
@@ -65,7 +68,7 @@ struct Play {
 
 // --watch plays a recorded game in the window, read before any display so that a bad file needs
 // none; otherwise every game is recorded. None, and one line said, when the file cannot be played.
-std::optional<Play> playFor(const briquo::GameOptions& options) {
+std::optional<Play> playFor(const briquo::GameOptions& options, const briquo::WallClock& wallClock) {
     Play play;
     if (options.watchFile) {
         const std::optional<std::string> file = watchedFile(*options.watchFile);
@@ -79,12 +82,11 @@ std::optional<Play> playFor(const briquo::GameOptions& options) {
         }
         play.mode.watch = std::move(load.recording);
         play.watchedFile = *file;
+    } else if (const std::optional<std::filesystem::path> folder = briquo::recording::recordingsFolder()) {
+        play.mode.recordInto.emplace(briquo::RecordInto{*folder, wallClock});
     } else {
-        play.mode.recordInto = briquo::recording::recordingsFolder();
-        if (!play.mode.recordInto) {
-            std::fprintf(stderr,
-                         "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
-        }
+        std::fprintf(stderr,
+                     "briquo: neither XDG_DATA_HOME nor HOME names a folder: games are not recorded\n");
     }
     return play;
 }
@@ -145,7 +147,10 @@ int main(int argc, char** argv) {
     }
     const briquo::GameOptions options = playerOptions(commandLine.options);
 
-    std::optional<Play> play = playFor(options);
+    // The calendar names the recordings; what the session has to say goes to standard error.
+    const briquo::SystemWallClock wallClock;
+    briquo::StandardErrorSink sessionMessages;
+    std::optional<Play> play = playFor(options, wallClock);
     if (!play) {
         return briquo::kBadCommandLine;
     }
@@ -173,11 +178,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("briquo");
     // The help card speaks the language asked for; asked for none, the game's own Japanese,
     // whatever the desktop's locale.
-    const QString helpLanguage = options.language.value_or(QStringLiteral("ja"));
+    QString helpLanguage = options.language.value_or(QStringLiteral("ja"));
     if (!briquo::loadHelpLanguage(app, helpLanguage)) {
         std::fprintf(stderr,
                      "briquo: the help card has no \"%s\" texts in this build: it stays in Japanese\n",
                      qPrintable(helpLanguage));
+        helpLanguage = QStringLiteral("ja");
     }
 
     // The devices, the poller that reads them, the window, then the session that shows in it and
@@ -190,8 +196,9 @@ int main(int argc, char** argv) {
     const bool watching = play->mode.watch.has_value();
     briquo::SteadyClock clock;
     briquo::MainWindow window;
-    briquo::GameSession session(clock, poller, window, window, briquo::scoreFilePath(briquo::programDir()),
-                                std::move(play->mode), &startButton);
+    briquo::GameSession session(clock, poller, window, window, sessionMessages,
+                                briquo::scoreFilePath(briquo::programDir()), std::move(play->mode),
+                                &startButton);
     window.drive(session);
     keys.watch(&window);
     // The session ends (the ranking saved), then the window closes, which it does even with the
@@ -225,10 +232,10 @@ int main(int argc, char** argv) {
     if (options.zoom) {
         briquo::centreOnScreen(&window, briquo::HelpWindow::kClientWidth);
     }
-    briquo::FullScreen fullScreen(&window);
+    briquo::MenuCommands commands(app, window, window.fullScreen(), keys, options, helpLanguage);
     window.show();
     if (options.fullScreen.value_or(false)) {
-        fullScreen.enter();
+        window.fullScreen().enter();
     }
     briquo::catchPlatformFailure(false);
     // A watched game's ranking is not the player's: a lost display saves nothing then.

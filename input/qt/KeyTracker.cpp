@@ -10,43 +10,6 @@
 
 namespace briquo {
 
-namespace {
-
-// The game key a Qt key stands for, if any.
-std::optional<Key> gameKey(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Z:
-            return Key::Z;
-        case Qt::Key_Space:
-            return Key::Space;
-        case Qt::Key_X:
-            return Key::X;
-        case Qt::Key_Return:  // the main Enter key
-        case Qt::Key_Enter:   // keypad Enter
-            return Key::Enter;
-        case Qt::Key_C:
-            return Key::C;
-        case Qt::Key_Control:  // either Ctrl key
-            return Key::Ctrl;
-        case Qt::Key_V:
-            return Key::V;
-        case Qt::Key_Escape:
-            return Key::Esc;
-        case Qt::Key_Left:
-            return Key::Left;
-        case Qt::Key_Up:
-            return Key::Up;
-        case Qt::Key_Right:
-            return Key::Right;
-        case Qt::Key_Down:
-            return Key::Down;
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
-
 KeyTracker::KeyTracker(QWidget* mainWindow, QObject* parent) : QObject(parent), mainWindow_(mainWindow) {
     qApp->installEventFilter(this);
 }
@@ -59,6 +22,11 @@ KeyTracker::~KeyTracker() {
 
 void KeyTracker::forgetAll() {
     held_ = {};
+}
+
+void KeyTracker::setKeyMap(const KeyMap& keyMap) {
+    keyMap_ = keyMap;
+    forgetAll();
 }
 
 void KeyTracker::press(Key key, quint32 scanCode) {
@@ -86,10 +54,15 @@ bool KeyTracker::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             const auto* keyEvent = static_cast<const QKeyEvent*>(event);
-            const std::optional<Key> key = gameKey(keyEvent->key());
+            const std::optional<Key> key = keyMap_.keyFor(keyEvent->key());
             if (key && !keyEvent->isAutoRepeat()) {
                 if (event->type() == QEvent::KeyPress) {
-                    press(*key, keyEvent->nativeScanCode());
+                    // The keys of an open menu or dialog are its own: its arrows and Enter choose
+                    // there, and a key set in the Controls dialog is not a move on the title.
+                    if (QApplication::activePopupWidget() == nullptr &&
+                        QApplication::activeModalWidget() == nullptr) {
+                        press(*key, keyEvent->nativeScanCode());
+                    }
                 } else {
                     release(*key, keyEvent->nativeScanCode());
                 }

@@ -8,15 +8,17 @@
 #include <array>
 
 #include "input/InputDevices.h"
+#include "input/qt/KeyMap.h"
 
 namespace briquo {
 
 // The down state of the twelve keys as the program last saw them, kept from the key press and
-// release events of the whole application. Auto-repeat changes nothing (X11 sends release and
-// press pairs while a key is held). Enter and keypad Enter are one key, and so are the two Ctrl
-// keys: the key stays down while either is held. When the main window loses the focus or is
+// release events of the whole application, each key read through the player's key map. Auto-repeat changes
+// nothing (X11 sends release and press pairs while a key is held). Enter and keypad Enter are one key, and so
+// are the two Ctrl keys: the key stays down while either is held. When the main window loses the focus or is
 // disabled every key is forgotten, so that none stays stuck down while its release goes to
-// another window.
+// another window. While a menu or a modal dialog is open its keys are its own: a press then
+// counts for nothing, and a release still lets go of a key held before.
 class KeyTracker : public QObject {
     Q_OBJECT
 
@@ -27,6 +29,9 @@ class KeyTracker : public QObject {
 
     bool isKeyDown(Key key) const { return held_[static_cast<int>(key)].count > 0; }
     void forgetAll();
+    // The keyboard keys that hold the twelve keys from now on; every key is forgotten.
+    void setKeyMap(const KeyMap& keyMap);
+    const KeyMap& keyMap() const { return keyMap_; }
     // The window whose losing the focus, or being disabled, forgets every key.
     void watch(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
@@ -45,6 +50,7 @@ class KeyTracker : public QObject {
     void release(Key key, quint32 scanCode);
 
     QPointer<QWidget> mainWindow_;
+    KeyMap keyMap_ = KeyMap::defaults();
     std::array<Held, kKeyCount> held_{};
 };
 

@@ -2,13 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +19,7 @@
 #include "tests/dialog/DialogTestSupport.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/qt/Controls.h"
+#include "ui/qt/GameMenu.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/RankingDialog.h"
 
@@ -142,6 +146,66 @@ TEST_F(MainWindowDialogsTest, OkSavesTheEntryAtOnceAsTheClosingWouldSaveIt) {
     EXPECT_EQ(savedBytes(), atOk);
 }
 
+// The session log while it lives: the briquo.session category on, its lines kept.
+class SessionLogLines {
+  public:
+    SessionLogLines() {
+        lines_ = &lines;
+        QLoggingCategory::setFilterRules(QStringLiteral("briquo.session.debug=true"));
+        previous_ =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+                if (QLatin1String(context.category) == QLatin1String("briquo.session")) {
+                    lines_->push_back(text.toStdString());
+                }
+            });
+    }
+    ~SessionLogLines() {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+        lines_ = nullptr;
+    }
+    SessionLogLines(const SessionLogLines&) = delete;
+    SessionLogLines& operator=(const SessionLogLines&) = delete;
+
+    bool has(const std::string& start) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.starts_with(start); });
+    }
+
+    std::vector<std::string> lines;
+
+  private:
+    static inline std::vector<std::string>* lines_ = nullptr;
+    QtMessageHandler previous_ = nullptr;
+};
+
+// The log says "ranking saved" after an OK and at the end only when the save was made, and the
+// failure when it was not: the second time, the score file's folder is gone. The player reads each
+// failure in the session's messages.
+TEST_F(MainWindowDialogsTest, TheLogSaysWhetherTheRankingWasSaved) {
+    const SessionLogLines log;
+    RankingDialog* dialog = endGameWith(1200);
+    ASSERT_NE(dialog, nullptr);
+    dialog->nameBox()->insert(QStringLiteral("Hanako"));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(log.has("name confirmed, ranking saved"));
+    EXPECT_TRUE(messages.lines.empty());
+
+    ASSERT_TRUE(folder.remove());
+    dialog = endGameWith(500);
+    ASSERT_NE(dialog, nullptr);
+    dialog->nameBox()->insert(QStringLiteral("Taro"));
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(log.has("name confirmed, the ranking was not saved: "));
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(log.has("session ended, the ranking was not saved: "));
+    EXPECT_FALSE(log.has("session ended, ranking saved"));
+    EXPECT_EQ(messages.lines.size(), 2u);
+    for (const std::string& line : messages.lines) {
+        EXPECT_TRUE(line.starts_with("the ranking was not saved: ")) << line;
+    }
+}
+
 // A signal's end comes while the dialog is open too, where the close box does nothing: the
 // dialog goes without its entry and the table is saved as it stands.
 TEST_F(MainWindowDialogsTest, EndingTheSessionWithTheDialogOpenSavesTheTableWithoutTheEntry) {
@@ -159,6 +223,37 @@ TEST_F(MainWindowDialogsTest, EndingTheSessionWithTheDialogOpenSavesTheTableWith
     EXPECT_EQ(saved.rankNames[1], "MossKettle");
     EXPECT_EQ(saved.rankScores[1], 1000);
     EXPECT_EQ(savedBytes(), rankingBytes(session->core().ranking()));
+}
+
+// Ctrl+Q quits as the close box does: the ranking is saved and the program is over.
+TEST_F(MainWindowDialogsTest, CtrlQQuitsAsTheCloseBoxDoes) {
+    std::filesystem::remove(scoreFile());
+    QSignalSpy ended(window.get(), &MainWindow::sessionEnded);
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(savedBytes(), rankingBytes(session->core().ranking()));
+}
+
+// With the name dialog asking, Ctrl+Q does what the close box does then: the dialog comes
+// forward, nothing ends, and the entry is still asked for. In the dialog it is no command at all.
+TEST_F(MainWindowDialogsTest, CtrlQWithTheNameDialogOpenBringsTheDialogForward) {
+    QPointer<RankingDialog> dialog = endGameWith(1200);
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy ended(window.get(), &MainWindow::sessionEnded);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, 5000));
+    QTest::keyClick(dialog->nameBox(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(window->isVisible());
+
+    // On the disabled main window, through the window system as a player's key comes.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }, 5000));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, 5000));
+    EXPECT_EQ(ended.count(), 0);
 }
 
 }  // namespace

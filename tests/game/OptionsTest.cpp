@@ -136,7 +136,9 @@ TEST(OptionsFile, ReadsEachLineAndPassesOverWhatItCannotTake) {
     EXPECT_EQ(read.options.language, QStringLiteral("en"));
     const std::vector<std::string> problems{
         "briquo.conf line 4: fullscreen takes yes or no, not \"maybe\": passed over",
-        "briquo.conf line 6: \"colour\" is no option the file keeps (zoom, fullscreen, language): passed "
+        "briquo.conf line 6: \"colour\" is no option the file keeps (zoom, fullscreen, language, key.left, "
+        "key.right, key.up, key.down, key.button1, "
+        "key.button2, key.button3, key.button4): passed "
         "over",
         "briquo.conf line 7: \"zoom 2\" is no \"name=value\": passed over",
     };
@@ -178,7 +180,9 @@ TEST(OptionsFile, SaysAFewBadLinesShortAndEscapedThenCountsTheRest) {
          std::string("language takes ja or en, not \"").append(40, 'a').append("...\"")},
         {std::string(39, 'k').append("\xc3\xa9=1"),
          std::string("\"").append(39, 'k').append(
-             "...\" is no option the file keeps (zoom, fullscreen, language)")},
+             "...\" is no option the file keeps (zoom, fullscreen, language, key.left, key.right, key.up, "
+             "key.down, key.button1, "
+             "key.button2, key.button3, key.button4)")},
     };
     for (const Case& c : cases) {
         const OptionsRead one = readOptionsText(c.line, "f");
@@ -194,6 +198,62 @@ TEST(OptionsFile, TheCommandLineWinsAndWhatItLeavesUnsetComesFromTheFile) {
     EXPECT_EQ(options.fullScreen, false);
     EXPECT_EQ(options.language, QStringLiteral("en"));
     EXPECT_EQ(withSavedOptions(parse({}).options, saved.options).zoom, 3);
+}
+
+// The player's keys: each line gives one input its keys, taken from whichever input held them;
+// inputs without a line keep the game's own keys, and a line the game cannot take is passed over
+// whole.
+TEST(OptionsFile, KeyLinesGiveEachInputThePlayersKeys) {
+    const OptionsRead read = readOptionsText(
+        "key.left=A\n"
+        "key.button1=J or Space\n"
+        "key.button3=\n"
+        "key.down=Z\n"
+        "key.right=A or B\n"
+        "key.up=P\n"
+        "key.button2=Foo\n"
+        "key.button4=V or V\n"
+        "key.up=Ctrl+Q\n",
+        "f");
+    ASSERT_TRUE(read.options.keys);
+    const KeyMap& keys = *read.options.keys;
+    EXPECT_EQ(keys.keyFor(Qt::Key_A), Key::Left);
+    EXPECT_EQ(keys.keyFor(Qt::Key_Left), std::nullopt);
+    EXPECT_EQ(keys.keyFor(Qt::Key_J), Key::Z);
+    EXPECT_EQ(keys.keyFor(Qt::Key_Space), Key::Space);
+    EXPECT_EQ(keys.qtKey(Key::C), 0) << "an empty line leaves the input without keys";
+    EXPECT_EQ(keys.qtKey(Key::Ctrl), 0);
+    EXPECT_EQ(keys.keyFor(Qt::Key_Z), Key::Down);
+    EXPECT_EQ(keys.keyFor(Qt::Key_Right), Key::Right) << "a line passed over changes nothing";
+    EXPECT_EQ(keys.keyFor(Qt::Key_Return), Key::Enter);
+    const std::vector<std::string> problems{
+        "f line 5: key.right takes at most 1 key, not \"A or B\": passed over",
+        "f line 6: key.up cannot take \"P\": it is one of the game's commands: passed over",
+        "f line 7: key.button2 takes key names, and \"Foo\" is none: passed over",
+        "f line 8: key.button4 names \"V\" twice: passed over",
+        "f line 9: key.up takes key names, and \"Ctrl+Q\" is none: passed over",
+    };
+    EXPECT_EQ(read.problems, problems);
+
+    EXPECT_FALSE(readOptionsText("zoom=2\n", "f").options.keys) << "no key line, the game's own keys";
+}
+
+TEST(OptionsFile, SavedKeysReadBackLineByLine) {
+    GameOptions options;
+    KeyMap keys = KeyMap::defaults();
+    keys.assign(Key::Space, Qt::Key_Hiragana_Katakana);  // a name with a space in it
+    keys.assign(Key::Left, Qt::Key_Comma);
+    keys.assign(Key::Ctrl, 0);
+    options.keys = keys;
+    const QByteArray text = optionsText(options);
+    EXPECT_TRUE(text.contains("\nkey.button1=Z or Hiragana Katakana\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nkey.left=,\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nkey.button2=X or Return\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nkey.button3=C\n")) << text.toStdString();
+    const OptionsRead read = readOptionsText(text.toStdString(), "f");
+    EXPECT_TRUE(read.problems.empty());
+    EXPECT_EQ(read.options.keys, keys);
+    EXPECT_FALSE(optionsText(GameOptions{}).contains("key.")) << "keys never chosen are not written";
 }
 
 class OptionsFileOnDisk : public testing::Test {

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QVBoxLayout>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -160,6 +163,42 @@ TEST_F(KeyTrackerTest, DisablingTheWindowForgetsEveryKey) {
     window.setEnabled(true);
     pressKey(window, Qt::Key_Right, 114);
     EXPECT_TRUE(keys.isKeyDown(Key::Right)) << "keys count again once the window is enabled";
+}
+
+// A menu or a modal dialog takes the keys for itself: the arrows and Enter that choose in the
+// menu, the key being set in the Controls dialog, are no input of the game. A key held before
+// is still let go when its release comes there.
+TEST_F(KeyTrackerTest, KeysPressedIntoAMenuOrAModalDialogAreNotTheGames) {
+    QMenu menu(&window);
+    menu.addAction(QStringLiteral("item"));
+    QDialog dialog(&window);
+    dialog.setModal(true);
+    struct Case {
+        const char* name;
+        QWidget* open;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {"menu", &menu, [&] { menu.popup(window.mapToGlobal(QPoint(10, 10))); }},
+        {"modal dialog", &dialog, [&] { dialog.show(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pressKey(window, Qt::Key_Left, 113);
+        c.show();
+        ASSERT_TRUE(c.open->isVisible());
+        pressKey(*c.open, Qt::Key_Down, 116);
+        pressKey(*c.open, Qt::Key_Return, kScanReturn);
+        EXPECT_EQ(keysDown(keys), std::vector<int>{static_cast<int>(Key::Left)});
+        releaseKey(*c.open, Qt::Key_Left, 113);
+        EXPECT_FALSE(keys.isKeyDown(Key::Left)) << "the key held before stays down";
+        c.open->hide();
+        pressKey(window, Qt::Key_Down, 116);
+        EXPECT_TRUE(keys.isKeyDown(Key::Down)) << "keys count again once it is closed";
+        releaseKey(window, Qt::Key_Down, 116);
+        releaseKey(window, Qt::Key_Return, kScanReturn);
+        ASSERT_TRUE(activate(window));
+    }
 }
 
 }  // namespace

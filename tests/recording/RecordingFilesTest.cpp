@@ -6,40 +6,34 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "recording/RecordingFiles.h"
 #include "tests/ranking/ScratchFolder.h"
+#include "tests/support/KilledSaves.h"
 
 namespace briquo::recording {
 namespace {
 
 namespace fs = std::filesystem;
 using test::entriesOf;
+using test::KilledSaves;
 using test::readBytes;
 using test::ScratchFolder;
+using test::wholeFile;
 using test::writeBytes;
 
-constexpr auto kLongestWait = std::chrono::milliseconds(200);
-
-std::tm endingAt(int minute, int second = 12) {
-    std::tm when{};
-    when.tm_year = 2026 - 1900;
-    when.tm_mon = 11;
-    when.tm_mday = 20;
-    when.tm_hour = 9;
-    when.tm_min = minute;
-    when.tm_sec = second;
-    return when;
+std::chrono::sys_seconds endingAt(int minute, int second = 12) {
+    using namespace std::chrono;
+    return sys_days(2026y / December / 20) + 9h + minutes(minute) + seconds(second);
 }
 
 // A recording of `readings` clock readings, different for every seed so that files can be told
@@ -60,32 +54,8 @@ Recording recordingOf(std::size_t readings, unsigned seed, std::size_t outcomeBy
     return recording;
 }
 
-// The whole file in one read: large files are read every round, in sanitizer builds too.
-std::string wholeFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(fs::file_size(file), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
 bool isTemporary(const std::string& name) {
     return name.rfind(kRecordingTempPrefix, 0) == 0;
-}
-
-// Saves in a forked child, once or over and over until it is killed.
-pid_t startSaving(const fs::path& folder, const Recording& recording, const std::tm& when, TempFileKind kind,
-                  bool once) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        do {
-            if (saveRecording(folder, recording, when, 10, kind).error) {
-                ::_exit(1);
-            }
-        } while (!once);
-        ::_exit(0);
-    }
-    return child;
 }
 
 // The game may be killed at any moment of a save. Each round a child saves a large recording over
@@ -100,16 +70,12 @@ TEST(RecordingFilesKill, AKilledSaveLeavesNoTemporaryFileAfterTheNextSaveAndNoTo
     const std::string bigText = recordingText(big);
     const Recording small = recordingOf(10, seed + 1);
 
-    const auto started = std::chrono::steady_clock::now();
-    const pid_t timed = startSaving(folder.path(), big, endingAt(59), TempFileKind::unnamed, true);
-    ASSERT_GE(timed, 0);
-    int timedStatus = 0;
-    ASSERT_EQ(::waitpid(timed, &timedStatus, 0), timed);
-    ASSERT_TRUE(WIFEXITED(timedStatus) && WEXITSTATUS(timedStatus) == 0) << "a save failed in the child";
-    const auto oneSave =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-    std::uniform_int_distribution<long> waitMicroseconds(
-        0, std::min<long>(2 * oneSave.count(), std::chrono::microseconds(kLongestWait).count()));
+    const auto saving = [&](std::chrono::sys_seconds when, TempFileKind kind) {
+        return
+            [&folder, &big, when, kind] { return !saveRecording(folder.path(), big, when, 10, kind).error; };
+    };
+    KilledSaves kills(random);
+    ASSERT_TRUE(kills.timeOneSave(saving(endingAt(59), TempFileKind::unnamed)));
 
     constexpr int kRounds = 40;
     int leftBehind = 0;
@@ -117,13 +83,7 @@ TEST(RecordingFilesKill, AKilledSaveLeavesNoTemporaryFileAfterTheNextSaveAndNoTo
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const TempFileKind kind = round % 2 == 0 ? TempFileKind::unnamed : TempFileKind::named;
-        const pid_t child = startSaving(folder.path(), big, endingAt(round % 50, 0), kind, false);
-        ASSERT_GE(child, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(waitMicroseconds(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "a save failed in the child";
+        ASSERT_TRUE(kills.killDuringSaves(saving(endingAt(round % 50, 0), kind)));
 
         const std::vector<std::string> afterKill = entriesOf(folder.path());
         leftBehind += static_cast<int>(std::count_if(afterKill.begin(), afterKill.end(), isTemporary));
@@ -175,8 +135,8 @@ TEST(RecordingFilesTwoCopies, EndingTogetherBothRecordingsAreKept) {
                 EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
             }
             const std::vector<std::string> names = entriesOf(folder.path());
-            ASSERT_EQ(names, (std::vector<std::string>{"20261220-093012-1840.briquo-game",
-                                                       "20261220-093012-1840_02.briquo-game"}));
+            ASSERT_EQ(names, (std::vector<std::string>{"20261220-093012Z-1840.briquo-game",
+                                                       "20261220-093012Z-1840_02.briquo-game"}));
             std::vector<std::string> texts = {readBytes(folder / names[0]), readBytes(folder / names[1])};
             std::sort(texts.begin(), texts.end());
             std::vector<std::string> expected = {recordingText(first), recordingText(second)};
@@ -199,7 +159,7 @@ TEST(RecordingFilesTwoCopies, NothingThatHoldsTheNameIsReplaced) {
 
         const RecordingSave saved = saveRecording(folder.path(), recording, endingAt(30), 20, kind);
         ASSERT_TRUE(saved.file) << *saved.error;
-        EXPECT_EQ(saved.file->filename(), "20261220-093012-20_04.briquo-game");
+        EXPECT_EQ(saved.file->filename(), "20261220-093012Z-20_04.briquo-game");
         EXPECT_EQ(readBytes(folder / name), "another copy's");
         EXPECT_TRUE(fs::is_directory(folder / freshRecordingName(name, 2)));
         EXPECT_TRUE(fs::is_symlink(folder / freshRecordingName(name, 3)));
@@ -207,13 +167,13 @@ TEST(RecordingFilesTwoCopies, NothingThatHoldsTheNameIsReplaced) {
         EXPECT_EQ(readBytes(*saved.file), recordingText(recording));
     }
     std::vector<std::string> names = {
-        "20261220-093012-20.briquo-game", freshRecordingName("20261220-093012-20.briquo-game", 2),
-        freshRecordingName("20261220-093012-20.briquo-game", 10),
-        freshRecordingName("20261220-093012-20.briquo-game", 99), "20261220-093013-20.briquo-game"};
+        "20261220-093012Z-20.briquo-game", freshRecordingName("20261220-093012Z-20.briquo-game", 2),
+        freshRecordingName("20261220-093012Z-20.briquo-game", 10),
+        freshRecordingName("20261220-093012Z-20.briquo-game", 99), "20261220-093013Z-20.briquo-game"};
     std::vector<std::string> sorted = names;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, names);
-    EXPECT_EQ(pointsInFileName(names[2]), 20);
+    EXPECT_EQ(readRecordingName(names[2]).value().points, 20);
 }
 
 // A save removes what killed saves left, and only that: plain files named like the game's
@@ -310,6 +270,136 @@ TEST(RecordingFilesNewest, IsTheGameThatEndedLast) {
 
     writeBytes(folder / "20261220-100000-0-unfinished.briquo-game", "x");
     EXPECT_EQ(newestRecording(folder.path()), folder / "20261220-100000-0-unfinished.briquo-game");
+}
+
+// The local zone for one test: TZ as given, and the old one back at the end.
+class LocalZone {
+  public:
+    explicit LocalZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) {
+            old_ = old;
+        }
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~LocalZone() {
+        if (old_) {
+            ::setenv("TZ", old_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+    LocalZone(const LocalZone&) = delete;
+    LocalZone& operator=(const LocalZone&) = delete;
+
+  private:
+    std::optional<std::string> old_;
+};
+
+// Berlin's rule written out, so that no zone database is needed: UTC+1, and UTC+2 from the last
+// Sunday of March to 03:00 on the last Sunday of October, when 02:00 to 03:00 comes twice.
+constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+std::chrono::sys_seconds utc(std::chrono::year_month_day date, int hour, int minute, int second = 0) {
+    return std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+           std::chrono::seconds(second);
+}
+
+// What a name says, read back: the game's own UTC names, the older local ones (their copies "_02"
+// and the first release's "-2" too), and the names that are no recording of the game's at all.
+TEST(RecordingNames, ReadBackTheMomentThePointsAndTheCopy) {
+    using namespace std::chrono;
+    const LocalZone berlin(kBerlin);
+    struct Case {
+        const char* name;
+        std::optional<RecordingName> read;
+    };
+    const auto said = [](sys_seconds ended, int points, bool finished, int copy, bool local) {
+        return std::optional<RecordingName>(RecordingName{ended, points, finished, copy, local});
+    };
+    const Case cases[] = {
+        {"20261220-083012Z-1840.briquo-game", said(utc(2026y / 12 / 20, 8, 30, 12), 1840, true, 1, false)},
+        {"20261025-012000Z-0-unfinished_02.briquo-game",
+         said(utc(2026y / 10 / 25, 1, 20), 0, false, 2, false)},
+        {"20261231-235959Z-32767_99.briquo-game",
+         said(utc(2026y / 12 / 31, 23, 59, 59), 32767, true, 99, false)},
+        // Older names are Berlin's local time here: 09:30 in winter is 08:30 UTC.
+        {"20261220-093012-1840.briquo-game", said(utc(2026y / 12 / 20, 8, 30, 12), 1840, true, 1, true)},
+        {"20260710-093012-1840_02.briquo-game", said(utc(2026y / 7 / 10, 7, 30, 12), 1840, true, 2, true)},
+        {"20261220-093012-0-unfinished-2.briquo-game",
+         said(utc(2026y / 12 / 20, 8, 30, 12), 0, false, 2, true)},
+        // 02:20 on the morning of the autumn change came twice; the earlier is taken.
+        {"20261025-022000-5.briquo-game", said(utc(2026y / 10 / 25, 0, 20), 5, true, 1, true)},
+        {"zzzzzzzzzzzzzzzz1.briquo-game", std::nullopt},
+        {"2026122-0930120-5.briquo-game", std::nullopt},
+        {"20261220-093012Z-1840.briquo-game.bak", std::nullopt},
+        {"20261220-093012Z-1840.txt", std::nullopt},
+        {".briquo-game", std::nullopt},
+        {"20261320-093012Z-5.briquo-game", std::nullopt},   // no 13th month
+        {"20260230-093012Z-5.briquo-game", std::nullopt},   // nor 30 February
+        {"20261220-240000Z-5.briquo-game", std::nullopt},   // nor hour 24
+        {"20261220-093060Z-5.briquo-game", std::nullopt},   // nor second 60
+        {"20261220-093012Z-05.briquo-game", std::nullopt},  // the game writes no zero first
+        {"20261220-093012Z-32768.briquo-game", std::nullopt},
+        {"20261220-093012Z--5.briquo-game", std::nullopt},
+        {"20261220-093012Z-.briquo-game", std::nullopt},
+        {"20261220-093012Z-5_01.briquo-game", std::nullopt},
+        {"20261220-093012Z-5_1.briquo-game", std::nullopt},
+        {"20261220-093012Z-5_100.briquo-game", std::nullopt},
+        {"20261220-093012Z-5-2.briquo-game", std::nullopt},  // "-2" was only ever local
+        {"20261220-093012Z-5-finished.briquo-game", std::nullopt},
+        {"20261220-093012z-5.briquo-game", std::nullopt},
+        {"20261220T093012Z-5.briquo-game", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(readRecordingName(c.name), c.read) << c.name;
+    }
+}
+
+// Two games end half an hour apart across Berlin's autumn change, the first at 02:50 summer time,
+// the second at 02:20 winter time. Named in local time, the later game sorted first; named by the
+// moment, the later one is the newest and its name sorts last. --watch last and the pruning take
+// the moment a name says, also against an older name in local time.
+TEST(RecordingNames, SortByTheMomentAcrossTheAutumnChange) {
+    using namespace std::chrono;
+    const LocalZone berlin(kBerlin);
+    const sys_seconds first = utc(2026y / 10 / 25, 0, 50);
+    const sys_seconds second = first + 30min;
+    std::tm local{};
+    const std::time_t secondTime = system_clock::to_time_t(second);
+    localtime_r(&secondTime, &local);
+    ASSERT_EQ(local.tm_hour, 2) << "the zone is not in force: " << kBerlin;
+    ASSERT_EQ(local.tm_min, 20);
+
+    ScratchFolder folder;
+    const Recording game = recordingOf(10, 5);
+    const RecordingSave earlier = saveRecording(folder.path(), game, first, 7);
+    const RecordingSave later = saveRecording(folder.path(), game, second, 7);
+    ASSERT_TRUE(earlier.file && later.file);
+    EXPECT_EQ(earlier.file->filename(), "20261025-005000Z-7.briquo-game");
+    EXPECT_EQ(later.file->filename(), "20261025-012000Z-7.briquo-game");
+    EXPECT_LT(earlier.file->filename(), later.file->filename());
+    EXPECT_EQ(newestRecording(folder.path()), later.file);
+
+    // A game recorded before the names said their zone ended at 09:30 local time, 08:30 UTC: by
+    // its name it would sort after the games of 08:31 to 08:50 UTC, by its moment it is older.
+    ScratchFolder mixed;
+    const std::string older = "20261220-093000-0.briquo-game";
+    writeBytes(mixed / older, "x");
+    writeBytes(mixed / "20261220-083100Z-0.briquo-game", "x");
+    EXPECT_EQ(newestRecording(mixed.path()), mixed / "20261220-083100Z-0.briquo-game");
+    // Of 221 games the pruning keeps the 200 newest and 20 of the older, equal ones: the oldest goes.
+    for (int minute = 32; minute <= 50; ++minute) {
+        writeBytes(mixed / recordingFileName(utc(2026y / 12 / 20, 8, minute), 0, true), "x");
+    }
+    for (int minute = 0; minute < static_cast<int>(kKeptNewest); ++minute) {
+        writeBytes(mixed / recordingFileName(utc(2026y / 12 / 20, 10, 0) + minutes(minute), 1, true), "x");
+    }
+    pruneRecordings(mixed.path());
+    EXPECT_FALSE(fs::exists(mixed / older));
+    EXPECT_TRUE(fs::exists(mixed / "20261220-083100Z-0.briquo-game"));
+    EXPECT_EQ(entriesOf(mixed.path()).size(), kKeptNewest + kKeptBest);
 }
 
 }  // namespace

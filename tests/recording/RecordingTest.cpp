@@ -16,6 +16,7 @@
 #include "recording/RecordingFiles.h"
 #include "replay/RecordingScript.h"
 #include "replay/Replay.h"
+#include "replay/ScriptRecorder.h"
 #include "tests/ranking/ScratchFolder.h"
 #include "tests/support/CaseName.h"
 
@@ -53,54 +54,15 @@ std::vector<Command> parsedScript(const std::string& script) {
     return std::move(parsed.commands);
 }
 
-// A run of the program as the main window runs it, recorded as the window records it: the core
-// reads the clock and polls through the recorder's decorators. Ticks may come late by lateMs(n)
-// for the n-th run of the scheduler, as a real timer's do; the wipe's pauses move the clock.
-struct RecordedRun {
-    RecordedRun(
-        const std::string& script, const RankingTable& ranking,
-        std::function<std::int64_t(int)> lateMs = [](int) { return 0; })
-        : commands(parsedScript(script)), input(clock, inputChanges(commands)), late(std::move(lateMs)) {
-        recorder.onFinished = [this](const Recording& r) { games.push_back(r); };
+// A run of the program as the main window runs it, recorded as the window records it, and the
+// phase of every tick it ran.
+struct RecordedRun : ScriptRecorder {
+    RecordedRun(const std::string& script, const RankingTable& ranking, Lateness lateMs = {})
+        : ScriptRecorder(parsedScript(script), ranking, std::move(lateMs)) {
         core.addTickObserver([this](Phase phase, std::int64_t) { ticks.push_back(phase); });
-        core.formLoad(ranking);
-        for (const Command& command : commands) {
-            if (command.kind == Command::Kind::run) {
-                runTo(command.ms);
-            } else if (command.kind == Command::Kind::name) {
-                recorder.nameTyped(command.text);
-                core.confirmRankEntry(command.text);
-            }
-        }
+        play();
     }
 
-    void runTo(std::int64_t ms) {
-        for (;;) {
-            const std::optional<std::int64_t> due = core.nextDueMs();
-            if (!due || *due > ms) {
-                break;
-            }
-            const std::int64_t at = *due + late(runs++);
-            if (at > clock.nowMs()) {
-                clock.set(at);
-            }
-            core.runDue();
-        }
-    }
-
-    std::vector<Command> commands;
-    ManualClock clock;
-    HeadlessView view{clock};
-    LoggedInput input;
-    RecordingClock recordedClock{clock};
-    RecordingInput recordedInput{input};
-    SilentPrompt prompt;
-    GameRandom random;
-    GameCore core{view, recordedInput, prompt, recordedClock, random};
-    GameRecorder recorder{core, recordedClock, recordedInput};
-    std::function<std::int64_t(int)> late;
-    int runs = 0;
-    std::vector<Recording> games;
     std::vector<Phase> ticks;
 };
 
@@ -476,17 +438,12 @@ TEST(RecordingScripts, AreExactOnlyOnTheGrid) {
 // The folder keeps the newest 200 games and the best 20 of the others; it names files by their
 // end time and points.
 TEST(RecordingFolder, KeepsTheNewestAndTheBest) {
-    std::tm when{};
-    when.tm_year = 2026 - 1900;
-    when.tm_mon = 11;
-    when.tm_mday = 20;
-    when.tm_hour = 9;
-    when.tm_min = 30;
-    when.tm_sec = 12;
-    EXPECT_EQ(recordingFileName(when, 1840, true), "20261220-093012-1840.briquo-game");
-    EXPECT_EQ(recordingFileName(when, 0, false), "20261220-093012-0-unfinished.briquo-game");
-    EXPECT_EQ(pointsInFileName("20261220-093012-1840-2.briquo-game"), 1840);
-    EXPECT_EQ(pointsInFileName("notes.txt"), std::nullopt);
+    using namespace std::chrono;
+    const sys_seconds when = sys_days(2026y / December / 20) + 9h + 30min + 12s;
+    EXPECT_EQ(recordingFileName(when, 1840, true), "20261220-093012Z-1840.briquo-game");
+    EXPECT_EQ(recordingFileName(when, 0, false), "20261220-093012Z-0-unfinished.briquo-game");
+    EXPECT_EQ(readRecordingName("20261220-093012-1840-2.briquo-game").value().points, 1840);
+    EXPECT_EQ(readRecordingName("notes.txt"), std::nullopt);
 
     test::ScratchFolder folder;
     test::writeBytes(folder / "notes.txt", "mine");
@@ -509,11 +466,11 @@ TEST(RecordingFolder, KeepsTheNewestAndTheBest) {
     const RecordedRun run(kWholeGame, defaultRanking());
     const RecordingSave saved = saveRecording(folder / "new", run.games.at(0), when, 20);
     ASSERT_TRUE(saved.file) << *saved.error;
-    EXPECT_EQ(saved.file->filename(), "20261220-093012-20.briquo-game");
+    EXPECT_EQ(saved.file->filename(), "20261220-093012Z-20.briquo-game");
     EXPECT_EQ(test::readBytes(*saved.file), recordingText(run.games.at(0)));
     const RecordingSave again = saveRecording(folder / "new", run.games.at(0), when, 20);
     ASSERT_TRUE(again.file);
-    EXPECT_EQ(again.file->filename(), "20261220-093012-20_02.briquo-game");
+    EXPECT_EQ(again.file->filename(), "20261220-093012Z-20_02.briquo-game");
     EXPECT_EQ(test::entriesOf(folder / "new").size(), 2u);  // no temporary file is left
 
     const RecordingSave refused = saveRecording("/proc/briquo-replays", run.games.at(0), when, 20);

@@ -11,11 +11,14 @@
 
 #include "flow/Headless.h"
 #include "ranking/ScoreFile.h"
-#include "recording/GameRecorder.h"
-#include "replay/Replay.h"
+#include "recording/Playback.h"
+#include "recording/RecordingFiles.h"
 #include "session/GameSession.h"
 #include "tests/ranking/ScratchFolder.h"
+#include "tests/support/FixedWallClock.h"
+#include "tests/support/MessageSinkSpy.h"
 #include "tests/support/NamePromptSpy.h"
+#include "tests/support/RecordedGames.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/ScriptedPauseButton.h"
 
@@ -32,7 +35,7 @@ ino_t inodeOf(const std::filesystem::path& file) {
 // A session as the window drives it: it waits as long as the session says, then runs what is due.
 struct DrivenSession {
     explicit DrivenSession(const std::filesystem::path& scoreFile, PlayMode mode = {})
-        : session(clock, input, view, prompt, scoreFile, std::move(mode), &button) {}
+        : session(clock, input, view, prompt, messages, scoreFile, std::move(mode), &button) {}
 
     // One wake-up: false when the session says nothing will be due.
     bool wake() {
@@ -60,6 +63,7 @@ struct DrivenSession {
     SilentView view;
     ScriptedInput input;
     NamePromptSpy prompt;
+    MessageSinkSpy messages;
     ScriptedPauseButton button;
     GameSession session;
     int wakeUps = 0;
@@ -148,29 +152,10 @@ TEST(GameSession, ReadsTheRankingAtTheStartAndWritesItAtOkAndAtTheEnd) {
     EXPECT_EQ(inodeOf(scoreFile), atEndFile) << "a second end saved again";
 }
 
-// A game recorded headless: the start button on the first title tick, Left, then Down, which
-// lands the first piece; left unfinished after 2.5 s.
-recording::Recording shortGame() {
-    ManualClock clock;
-    HeadlessView view(clock);
-    replay::LoggedInput input(clock, {{0, inButton1}, {200, inLeft}, {400, inDown}});
-    recording::RecordingClock recordedClock(clock);
-    recording::RecordingInput recordedInput(input);
-    SilentPrompt prompt;
-    GameRandom random;
-    GameCore core(view, recordedInput, prompt, recordedClock, random);
-    recording::GameRecorder recorder(core, recordedClock, recordedInput);
-    RankingTable ranking;
-    applyDefaultRanking(ranking);
-    core.formLoad(ranking);
-    runUntil(core, clock, 2500);
-    return recorder.close().value();
-}
-
 // A watch plays the recording at its own pace and tells its driver how it ended: played out, or
 // departed with the first difference. Either way it never writes the score file.
 TEST(GameSession, AWatchEndsPlayedOutOrDepartedAndWritesNoScoreFile) {
-    const recording::Recording recorded = shortGame();
+    const recording::Recording recorded = shortRecordedGame();
     recording::Recording changed = recorded;
     changed.masks.at(1).mask = inRight;
     const std::int64_t lastingMs = recorded.readings.back() - recorded.readings.front();
@@ -193,6 +178,45 @@ TEST(GameSession, AWatchEndsPlayedOutOrDepartedAndWritesNoScoreFile) {
         run.session.end();
         EXPECT_FALSE(std::filesystem::exists(scoreFile)) << "a watch wrote the player's ranking";
     }
+}
+
+// A game played through the session is recorded into the folder under the moment the calendar
+// clock gives, in UTC whatever the local zone, and the file plays back as it was played. A folder
+// that cannot be made costs one line to the session's messages, and the game goes on.
+TEST(GameSession, RecordsEachGameIntoTheFolderNamedByTheCalendarClock) {
+    using namespace std::chrono;
+    ScratchFolder folder;
+    const FixedWallClock calendar(sys_days(2026y / October / 25) + 1h + 20min);
+    DrivenSession run(folder.path() / "scoredata", PlayMode{RecordInto{folder / "replays", calendar}, {}});
+    run.input.mask = inButton1;
+    ASSERT_TRUE(run.wakeUntil([&] { return run.inPlay(); }));
+    run.input.mask = inDown;
+    ASSERT_TRUE(run.wakeUntil([&] { return !run.inPlay(); })) << "the game never ended";
+    run.input.mask = 0;
+    const std::int16_t points = run.session.core().state().points;
+    ASSERT_TRUE(run.wakeUntil([&] { return std::filesystem::exists(folder / "replays"); }))
+        << "the game was not recorded";
+
+    const std::vector<std::string> names = entriesOf(folder / "replays");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0], "20261025-012000Z-" + std::to_string(points) + ".briquo-game");
+    const recording::RecordingLoad load = recording::loadRecordingFile(folder / "replays" / names[0]);
+    ASSERT_TRUE(load.recording) << *load.error;
+    EXPECT_TRUE(load.recording->finished);
+    const recording::PlaybackResult played = recording::playRecording(*load.recording);
+    EXPECT_FALSE(played.departure) << recording::departureText(*played.departure);
+    EXPECT_TRUE(run.messages.lines.empty());
+
+    const std::filesystem::path blocked = folder / "a-file";
+    writeBytes(blocked, "not a folder");
+    DrivenSession refused(folder.path() / "scoredata",
+                          PlayMode{RecordInto{blocked / "replays", calendar}, {}});
+    refused.input.mask = inButton1;
+    ASSERT_TRUE(refused.wakeUntil([&] { return refused.session.core().state().pieceRow > 2; }));
+    refused.session.end();
+    ASSERT_EQ(refused.messages.lines.size(), 1u);
+    EXPECT_EQ(refused.messages.lines[0].rfind("the game was not recorded: ", 0), 0u)
+        << refused.messages.lines[0];
 }
 
 }  // namespace

@@ -40,6 +40,17 @@ QRgb recipePixel(int code, int x, int y) {
     return bevel.fill;
 }
 
+int litPixels(const QImage& image, const QRect& rect, const QRegion& passedOver) {
+    const QRgb black = qRgb(0, 0, 0);
+    int lit = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            lit += image.pixel(x, y) != black && !passedOver.contains(QPoint(x, y)) ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
 bool showExposed(QWidget& window) {
     window.show();
     return QTest::qWaitForWindowExposed(&window);
@@ -62,8 +73,8 @@ bool runDueUntil(MainWindow& window, GameSession& session, ManualClock& clock,
 void WindowFixture::SetUp() {
     ASSERT_TRUE(folder.isValid());
     window = std::make_unique<MainWindow>();
-    session =
-        std::make_unique<GameSession>(clock, input, *window, *window, scoreFile(), PlayMode{}, &pauseButton);
+    session = std::make_unique<GameSession>(clock, input, *window, *window, messages, scoreFile(), PlayMode{},
+                                            &pauseButton);
     // The wipe's pauses block the game while its time runs on, as the real thread's sleep does.
     window->setSleeper([this](std::chrono::milliseconds ms) { clock.advance(ms.count()); });
     window->drive(*session);

@@ -9,8 +9,8 @@
 
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
-#include "ui/qt/FullScreen.h"
 #include "ui/qt/KeepUnminimised.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/NativeFrame.h"
 
 namespace briquo {
@@ -77,9 +77,10 @@ void makeCardPicture(QWidget* parent, const char* name, const QPixmap& picture, 
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& sword)
-    : QWidget(mainWindow,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus),
+HelpWindow::HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& sword, Place place)
+    : QWidget(mainWindow, place == Place::beside ? Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                       Qt::WindowDoesNotAcceptFocus
+                                                 : Qt::Widget),
       mainWindow_(mainWindow) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -106,8 +107,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& s
     findChild<QLabel*>(QStringLiteral("Label9"))->setWordWrap(true);
 
     CaptionFrame* frame1 = makeFrame(this, "Frame1", QString(), {24, 320, 121, 41});
-    //: The key in the frame; one line of 97 px in 12 pt bold
-    makeCardLabel(frame1, "Label6", tr("スペースキー", "Label6"), {16, 16, 97, 17}, 16);
+    makeCardLabel(frame1, "Label6", spaceKeyText(), {16, 16, 97, 17}, 16);
 
     // Nine pixels tall on purpose: the lower part of the letters is cut off.
     makeCardLabel(this, "Label10", QStringLiteral("BY TORVIK"), {104, 432, 65, 9}, 11,
@@ -118,10 +118,29 @@ HelpWindow::HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& s
     connect(&dockTimer_, &QTimer::timeout, this, &HelpWindow::hlp_Timer);
 }
 
+QString HelpWindow::spaceKeyText() {
+    //: The key in the frame; one line of 97 px in 12 pt bold
+    return tr("スペースキー", "Label6");
+}
+
+// A language chosen while the card is open: its texts change where they stand.
+void HelpWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        for (const LabelPlace& label : kLabels) {
+            findChild<QLabel*>(QLatin1String(label.text.name))
+                ->setText(tr(label.text.source, label.text.name));
+        }
+        findChild<QLabel*>(QStringLiteral("Label6"))->setText(spaceKeyText());
+    }
+    QWidget::changeEvent(event);
+}
+
 void HelpWindow::showEvent(QShowEvent* event) {
     if (!loaded_) {
         loaded_ = true;
-        keepUnminimised(this, mainWindow_);
+        if (isWindow()) {
+            keepUnminimised(this, mainWindow_);
+        }
         dockTimer_.start();
     }
     QWidget::showEvent(event);
@@ -146,10 +165,20 @@ void HelpWindow::hlp_Timer() {
     if (mainWindow_ == nullptr) {
         return;
     }
-    // On a full screen the card stands beside the game's picture instead of the window's edge.
-    if (const std::optional<QPoint> dock = FullScreen::helpDock(*mainWindow_, frameGeometry().size())) {
-        move(*dock);
+    const auto* game = qobject_cast<const MainWindow*>(mainWindow_.data());
+    if (!isWindow()) {
+        if (game != nullptr) {
+            move(game->helpCardPlace());
+        }
         return;
+    }
+    // On a full screen, or a window larger than its picture, the card stands beside the picture
+    // instead of the window's edge.
+    if (game != nullptr) {
+        if (const std::optional<QPoint> dock = game->helpDock(frameGeometry().size())) {
+            move(*dock);
+            return;
+        }
     }
     const QRect outer = mainWindow_->frameGeometry();
     QPoint dock(outer.x() + outer.width(), outer.y());

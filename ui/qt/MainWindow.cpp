@@ -2,9 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include "ui/qt/MainWindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QLabel>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QScreen>
+#include <QtMath>
+#include <algorithm>
 #include <thread>
 
 #include "session/GameSession.h"
@@ -12,9 +17,15 @@
 #include "ui/qt/CentreOnScreen.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/FullScreen.h"
+#include "ui/qt/GameMenu.h"
+#include "ui/qt/HelpWindow.h"
 #include "ui/qt/InkCentredLabel.h"
 #include "ui/qt/PauseOverlay.h"
 #include "ui/qt/SessionLog.h"
+#include "ui/qt/WindowPlaces.h"
+#include "ui/qt/ZoomFit.h"
+#include "ui/qt/Zoomable.h"
 
 namespace briquo {
 
@@ -74,12 +85,15 @@ MainWindow::MainWindow(QWidget* parent)
         icon.addFile(QStringLiteral(":/briquo/icons/briquo-%1.png").arg(size));
     }
     setWindowIcon(icon);
-    setFixedSize(kClientWidth, kClientHeight);
+    // The design's size is the smallest: a larger window draws the picture at a larger zoom.
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
     fillBlack(*this);
     setFont(fonts::windowFont());
     setCursor(Qt::ArrowCursor);
 
     buildControls();
+    wireCommands();
     // The palette tiles are never shown, and the wipe bar only when a row is wiped.
     wipe_->hide();
 
@@ -87,6 +101,8 @@ MainWindow::MainWindow(QWidget* parent)
     phaseTimer_.setTimerType(Qt::PreciseTimer);
     connect(&phaseTimer_, &QTimer::timeout, this, &MainWindow::runDue);
 
+    fullScreen_ = new FullScreen(this, [this] { layOutPicture(); });
+    setHelpCardInside(!windowPlacesGranted());
     centreOnScreen(this);
 }
 
@@ -108,7 +124,6 @@ void MainWindow::buildControls() {
 
     board_ = new BoardWidget(kBoardCols, kBoardRows, tiles_, this);
     board_->setObjectName("mm");
-    board_->move(0, 0);
 
     // The font's line is taller than the label: centred by the ink, the brackets keep their tops.
     startPrompt_ = new InkCentredLabel("[SPACEKEY]or[BUTTON1] START", this);
@@ -127,28 +142,25 @@ void MainWindow::buildControls() {
          Qt::black, nullptr},
     };
     for (const LabelPlace& place : labels) {
-        QLabel* label = nullptr;
+        GameLabel* label = nullptr;
         if (place.click != nullptr) {
             auto* button = new ClickLabel(QString::fromLatin1(place.text), this);
             connect(button, &ClickLabel::clicked, this, place.click);
             label = button;
         } else {
-            label = new QLabel(QString::fromLatin1(place.text), this);
+            label = new GameLabel(QString::fromLatin1(place.text), this);
         }
         placeLabel(*label, place.name, place.place, place.font, place.alignment, place.foreground,
                    place.background);
     }
 
     logo_ = makePicture(this, "torvik", QPixmap(":/briquo/torvik.png"), 0, twips(2040, 5760, 840, 480));
-    wipe_ = new QWidget(this);
-    wipe_->setObjectName("wipe");
-    wipe_->setGeometry(twips(1200, 6360, 1440, 240));
-    fillBlack(*wipe_);
+    wipe_ = makeLabel(this, "wipe", QString(), twips(1200, 6360, 1440, 240), windowFont, Qt::AlignLeft);
 
     auto* next = makeFrame(this, "Frame7", "NEXT", twips(4920, 120, 2175, 1575));
     previewBoard_ = new BoardWidget(5, 5, tiles_, next);
     previewBoard_->setObjectName("nex");
-    previewBoard_->move(twips(480, 240, 0, 0).topLeft());
+    previewBoard_->setGamePlace(QRect(twips(480, 240, 0, 0).topLeft(), previewBoard_->gamePlace().size()));
 
     const QFont panelFont = fonts::pGothic(21, true, true);
     for (const PanelPlace& place : kPanels) {
@@ -172,9 +184,49 @@ void MainWindow::buildControls() {
     titlePicture_ = makePicture(this, "tit1", QPixmap(":/briquo/title.png"), 1, twips(240, 1080, 4530, 3030));
 
     // Over everything left of the panels (the well, its walls and both masks) and over the preview.
-    pauseOverlay_ =
-        new PauseOverlay(twips(0, 0, 4815, 6735),
-                         QRect(previewBoard_->mapTo(this, QPoint(0, 0)), previewBoard_->size()), this);
+    pauseOverlay_ = new PauseOverlay(
+        twips(0, 0, 4815, 6735), previewBoard_->gamePlace().translated(next->gamePlace().topLeft()), this);
+}
+
+// The commands this window carries out itself; the program wires the others (full screen, the
+// language, sound, the dialogs, keeping the settings).
+void MainWindow::wireCommands() {
+    menu_ = new GameMenu(this);
+    connect(menu_->pause(), &QAction::triggered, this, &MainWindow::togglePause);
+    connect(menu_->helpCard(), &QAction::triggered, this, &MainWindow::toggleHelpCard);
+    // As the close box: the ranking saved, or the name dialog brought forward while it asks.
+    connect(menu_->quit(), &QAction::triggered, this, &MainWindow::close);
+    connect(menu_->openMenu(), &QAction::triggered, this, [this] {
+        const QPoint cursor = mapFromGlobal(QCursor::pos());
+        openMenu(mapToGlobal(rect().contains(cursor) ? cursor : rect().center()));
+    });
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    openMenu(event->globalPos());
+    event->accept();
+}
+
+void MainWindow::openMenu(QPoint globalPos) {
+    if (session_ != nullptr && session_->leave()) {
+        showPaused("the menu was opened");
+    }
+    // A paused game resumes from the menu; the title has nothing to pause.
+    menu_->showPaused(paused());
+    menu_->pause()->setEnabled(paused());
+    menu_->helpCard()->setChecked(sideWindows_.help() != nullptr);
+    menu_->fullScreen()->setChecked(isFullScreen());
+    menu_->menu()->exec(globalPos);
+    menu_->pause()->setEnabled(true);
+}
+
+void MainWindow::toggleHelpCard() {
+    if (sideWindows_.help() != nullptr) {
+        heloff_Click();
+    } else {
+        hel_Click();
+    }
+    menu_->helpCard()->setChecked(sideWindows_.help() != nullptr);
 }
 
 // A game in progress is dropped: only the ranking is kept.
@@ -186,8 +238,7 @@ void MainWindow::Form_Unload() {
     phaseTimer_.stop();
     if (session_ != nullptr) {
         session_->end();
-        qCDebug(sessionLog) << (session_->watching() ? "session ended; a watch saves nothing"
-                                                     : "session ended, ranking saved");
+        logRankingSave("session ended");
     }
     sideWindows_.closeAll();
     emit sessionEnded();
@@ -274,6 +325,20 @@ void MainWindow::showWatchOutcome() {
     emit watchEnded(departed);
 }
 
+// The log says what the save just made did: "ranking saved" only when it was.
+void MainWindow::logRankingSave(const char* after) {
+    const std::optional<RankingSave>& save = session_->lastRankingSave();
+    if (session_->watching()) {
+        qCDebug(sessionLog).nospace() << after << "; a watch saves nothing";
+    } else if (save && save->saved) {
+        qCDebug(sessionLog).nospace() << after << ", ranking saved";
+    } else {
+        qCDebug(sessionLog).nospace()
+            << after
+            << ", the ranking was not saved: " << (save ? save->problem.c_str() : "no save was made");
+    }
+}
+
 bool MainWindow::paused() const {
     return session_ != nullptr && session_->paused();
 }
@@ -297,21 +362,103 @@ void MainWindow::showPaused(const char* why) {
     wake();
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_P || event->key() == Qt::Key_Pause) && !event->isAutoRepeat()) {
-        togglePause();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        menu_->retranslate();
+    }
     if ((event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
         (event->type() == QEvent::WindowStateChange && isMinimized())) {
         leaveGame();
     }
     QWidget::changeEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    layOutPicture();
+    QWidget::resizeEvent(event);
+}
+
+void MainWindow::layOutPicture() {
+    const qreal ratio = devicePixelRatioF();
+    // A card inside the window is part of its picture, at Qt's scale as it is beside a window.
+    const std::optional<int> cardRoom =
+        roomForCard_ ? std::optional(qRound(HelpWindow::kClientWidth * ratio)) : fullScreen_->cardRoom();
+    const PictureZoom zoom = pictureZoomFor(size(), ratio, cardRoom);
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        Zoomable::zoomChildren(*this, zoom_);
+    }
+    if (helpCardInside()) {
+        sideWindows_.help()->move(helpCardPlace());
+    }
+}
+
+int MainWindow::smallestZoom() const {
+    return std::max(1, qCeil(devicePixelRatioF() - 1e-6));
+}
+
+std::vector<int> MainWindow::zoomsThatFit() const {
+    std::vector<int> zooms{smallestZoom()};
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return zooms;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize free = screen->availableGeometry().size() * ratio;
+    // The window manager frames the card as it frames the window; in a full screen, as it did.
+    const int frameWidth = qRound((frameGeometry().width() - width()) * ratio);
+    const int frameHeight = qRound((frameGeometry().height() - height()) * ratio);
+    const int card = qRound(HelpWindow::kClientWidth * ratio) + (windowPlacesGranted() ? frameWidth : 0);
+    for (int zoom = zooms.back() + 1; zoom * kGameWidth + frameWidth + card <= free.width() &&
+                                      zoom * kGameHeight + frameHeight <= free.height();
+         ++zoom) {
+        zooms.push_back(zoom);
+    }
+    return zooms;
+}
+
+void MainWindow::zoomTo(int zoom) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = windowSizeFor(std::max(zoom, smallestZoom()), ratio,
+                                     roomForCard_ ? qRound(HelpWindow::kClientWidth * ratio) : 0);
+    if (!fullScreen_->windowed()) {
+        fullScreen_->setWindowSize(size);
+        return;
+    }
+    if (isMaximized()) {
+        showNormal();
+    }
+    resize(size);
+    // Grown past the screen's edge, the frame comes back onto it.
+    if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        const QRect outer(frameGeometry().topLeft(), size + (frameGeometry().size() - this->size()));
+        const QPoint inside(
+            std::max(free.x(), std::min(outer.x(), free.x() + free.width() - outer.width())),
+            std::max(free.y(), std::min(outer.y(), free.y() + free.height() - outer.height())));
+        if (inside != outer.topLeft()) {
+            move(inside);
+        }
+    }
+}
+
+std::optional<QPoint> MainWindow::helpDock(QSize cardFrame) const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr || !isVisible()) {
+        return std::nullopt;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QRect picture = zoom_.pictureRect();
+    const int right = picture.x() + picture.width();
+    // A full screen keeps room for the card; a window made larger may have it too.
+    if (!fullScreen_->active() && qRound(width() * ratio) - right < qRound(cardFrame.width() * ratio)) {
+        return std::nullopt;
+    }
+    const QRect area = screen->geometry();
+    QPoint dock = mapToGlobal(QPoint(qCeil(right / ratio - 1e-6), qFloor(picture.y() / ratio + 1e-6)));
+    dock.setX(std::min(dock.x(), area.x() + area.width() - cardFrame.width()));
+    dock.setY(std::max(area.y(), std::min(dock.y(), area.y() + area.height() - cardFrame.height())));
+    return dock;
 }
 
 void MainWindow::paintCell(std::int16_t col, std::int16_t row, std::int16_t code) {
@@ -331,7 +478,7 @@ void MainWindow::setRankLine(std::int16_t i, const std::string& text) {
 }
 
 void MainWindow::placeWipe(std::int16_t top, std::int16_t left, std::int16_t width) {
-    wipe_->setGeometry(left, top, width, TileSet::kSize);
+    wipe_->setGamePlace(QRect(left, top, width, TileSet::kSize));
 }
 
 void MainWindow::showWipe(bool visible) {
@@ -346,9 +493,13 @@ void MainWindow::showTitleOverlay(bool visible) {
 }
 
 // What changed is painted and shown first, so each step of the wipe is on the screen while the
-// game waits; update() would only show it after the pause.
+// game waits; update() would only show it after the pause. Only what changed, as the next frame
+// would paint it: a whole window at a large zoom would cost time the pause does not have.
 void MainWindow::pauseMs(std::int16_t ms) {
-    repaint();
+    if (isVisible()) {
+        QEvent paintNow(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(this, &paintNow);
+    }
     sleeper_(std::chrono::milliseconds(ms));
 }
 
@@ -358,18 +509,54 @@ void MainWindow::openNamePrompt(std::int16_t rankSlot) {
             return std::string();
         }
         std::string name = session_->confirmName(typed);
-        qCDebug(sessionLog) << "name confirmed, ranking saved";
+        logRankingSave("name confirmed");
         wake();
         return name;
     });
+    // The window is disabled while the dialog asks, and its actions with it: Ctrl+Q goes through
+    // the dialog, and does what the close box does then.
+    sideWindows_.dialog()->addAction(menu_->quit());
 }
 
 void MainWindow::hel_Click() {
     sideWindows_.hel_Click();
+    makeRoomForHelpCard();
 }
 
 void MainWindow::heloff_Click() {
     sideWindows_.heloff_Click();
+    makeRoomForHelpCard();
+}
+
+void MainWindow::setHelpCardInside(bool inside) {
+    sideWindows_.setCardPlace(inside ? HelpWindow::Place::inside : HelpWindow::Place::beside);
+}
+
+bool MainWindow::helpCardInside() const {
+    return sideWindows_.help() != nullptr && !sideWindows_.help()->isWindow();
+}
+
+// A card inside the window widens it by the card, unless the window's size is the screen's to
+// say (full screen, maximised): then the picture moves over to make room.
+void MainWindow::makeRoomForHelpCard() {
+    const bool inside = helpCardInside();
+    if (inside == roomForCard_) {
+        return;
+    }
+    roomForCard_ = inside;
+    const int card = inside ? HelpWindow::kClientWidth : -HelpWindow::kClientWidth;
+    const QSize widened(width() + card, height());
+    setMinimumSize(kClientWidth + (inside ? HelpWindow::kClientWidth : 0), kClientHeight);
+    if (fullScreen_->windowed() && !isMaximized()) {
+        resize(widened);
+    }
+    layOutPicture();
+}
+
+QPoint MainWindow::helpCardPlace() const {
+    const QRect picture = zoom_.pictureRect();
+    const qreal ratio = devicePixelRatioF();
+    return {qCeil((picture.x() + picture.width()) / ratio - 1e-6), qFloor(picture.y() / ratio + 1e-6)};
 }
 
 }  // namespace briquo

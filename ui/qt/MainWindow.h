@@ -7,29 +7,37 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "flow/NamePrompt.h"
 #include "rules/Game.h"
 #include "ui/qt/DestroyedWindowWatch.h"
+#include "ui/qt/PictureZoom.h"
 #include "ui/qt/SideWindows.h"
 #include "ui/qt/TileSet.h"
-
-class QLabel;
 
 namespace briquo {
 
 class BoardWidget;
 class CaptionFrame;
+class FullScreen;
+class GameLabel;
+class GameMenu;
 class GameSession;
 class ClickLabel;
 class PauseOverlay;
 class PictureBox;
 
 // Form1, the main window: the well, the "NEXT" preview, the panels, the ranking, the title overlay
-// and the wipe bar, laid out at fixed pixels. It carries out the board view for the game session,
-// lends it the name prompt, hands it the pause keys and the close box, and wakes it with one
-// precise single-shot timer at each moment it says it is due. Every control has the object name
-// of the game's design ("mm", "Frame7", "hiscore", "tit1", ...).
+// and the wipe bar, laid out at fixed game pixels. It carries out the board view for the game
+// session, lends it the name prompt, hands it the pause keys and the close box, and wakes it with
+// one precise single-shot timer at each moment it says it is due. Every control has the object
+// name of the game's design ("mm", "Frame7", "hiscore", "tit1", ...).
+// The window opens at its design size, as Qt's scale factor draws it. Made larger (dragged,
+// maximised, full screen, or a zoom asked for) it draws the same picture at the largest whole
+// zoom its size holds, centred on black, each tile pixel an exact block; its smallest size is the
+// design's.
 class MainWindow : public QWidget, public BoardView, public NamePrompt {
     Q_OBJECT
   public:
@@ -58,8 +66,9 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // How pauseMs blocks the thread; tests look at the screen from inside the pause.
     void setSleeper(std::function<void(std::chrono::milliseconds)> sleeper) { sleeper_ = std::move(sleeper); }
 
-    // The player's pause: P or Pause, or leaving the window during a game (the controller's
-    // Start is the session's own). While paused the well is hidden; the help card docks on.
+    // The player's pause: P or Pause (the pause action), or leaving the window during a game (the
+    // controller's Start is the session's own). Neither key is a game key: the poll never sees them. While
+    // paused the well is hidden; the help card docks on.
     void togglePause();
     bool paused() const;
 
@@ -68,6 +77,38 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void showRecording(const QString& name);
 
     BoardWidget& board() { return *board_; }
+    // The player's commands, each one action of this window with its shortcut, and the context
+    // menu that shows them.
+    GameMenu& menu() { return *menu_; }
+
+    // The context menu at a place on the screen: a game in play pauses first, as when the window
+    // is left, and stays paused when the menu closes.
+    void openMenu(QPoint globalPos);
+    // F1: the help card opens, or closes when it is open, as HELPON and HELPOFF do.
+    void toggleHelpCard();
+
+    // The zoom of the picture. shownZoom is the whole zoom it is drawn at now, in the screen's own
+    // pixels per game pixel (Qt's scale factor included); zoomsThatFit the whole zooms, from the
+    // smallest, at which the window and the help card beside it fit the screen's free area. A
+    // window takes the size of the zoom asked for (the smallest when less is asked) and stays on
+    // the screen; a full screen keeps its zoom and takes that size when it is left.
+    int shownZoom() const { return zoom_.wholeZoom(); }
+    std::vector<int> zoomsThatFit() const;
+    void zoomTo(int zoom);
+    // How and where the picture is drawn in the window.
+    const PictureZoom& pictureZoom() const { return zoom_; }
+
+    // F11 and --fullscreen.
+    FullScreen& fullScreen() { return *fullScreen_; }
+
+    // Where the help card's frame goes when there is room for it at the right of the picture,
+    // inside the window (a full screen, a window made larger): against the picture, tops level,
+    // kept on the screen. None when the card goes beside the window.
+    std::optional<QPoint> helpDock(QSize cardFrame) const;
+    // Where the display grants no window places, the help card is drawn inside the window, at
+    // the right of the picture and at Qt's scale; helpCardPlace is its top left there.
+    void setHelpCardInside(bool inside);
+    QPoint helpCardPlace() const;
 
     // The board view.
     void paintCell(std::int16_t col, std::int16_t row, std::int16_t code) override;
@@ -104,13 +145,24 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // the dialog forward, unless the session is ending; else the ranking is saved and the other
     // windows close.
     void closeEvent(QCloseEvent* event) override;
-    // P and Pause toggle the pause; neither is a game key, so the poll never sees them.
-    void keyPressEvent(QKeyEvent* event) override;
-    // Losing the focus or being minimised pauses a game in play.
+    // Losing the focus or being minimised pauses a game in play; a new language retranslates the
+    // menu.
     void changeEvent(QEvent* event) override;
+    // A right click anywhere on the window, or the Menu key where Qt makes one of it.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // A new size draws the picture at the zoom it holds.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void buildControls();
+    void wireCommands();
+    // Places the controls for the window's size, its full screen and Qt's scale.
+    void layOutPicture();
+    // The zoom at which the window, in its frame, shows nothing but the picture.
+    int smallestZoom() const;
+    bool helpCardInside() const;
+    // The card opened or closed inside the window: the window widens or narrows by it.
+    void makeRoomForHelpCard();
     void Form_Unload();
     void nativeWindowDestroyed(QWidget* window);
     void leaveGame();
@@ -118,6 +170,8 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void showPaused(const char* why);
     // A watched game at its end: the title says when it went its own way.
     void showWatchOutcome();
+    // Logs what the session's last save of the ranking did, after what happened.
+    void logRankingSave(const char* after);
 
     TileSet tiles_;
     SideWindows sideWindows_;  // the help window and the ranking entry dialog
@@ -127,20 +181,24 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     DestroyedWindowWatch destroyedWindows_;
     bool unloaded_ = false;
     bool watchShown_ = false;
-    QString recordingName_;  // the watched recording's, for the caption
+    QString recordingName_;     // the watched recording's, for the caption
+    PictureZoom zoom_;          // as the controls are placed now
+    bool roomForCard_ = false;  // the window holds the help card at the picture's right
+    FullScreen* fullScreen_ = nullptr;
 
     BoardWidget* board_ = nullptr;         // "mm": mm(0) to mm(599)
     BoardWidget* previewBoard_ = nullptr;  // "nex": nex(0) to nex(24), in the NEXT frame
-    std::array<QLabel*, 5> panels_{};      // by Panel
+    std::array<GameLabel*, 5> panels_{};   // by Panel
     static constexpr int kRankLines = 5;   // rank(0) to rank(4): the top five
-    std::array<QLabel*, kRankLines> rankLines_{};
-    QWidget* wipe_ = nullptr;  // the black bar that grows over a row as it is wiped
+    std::array<GameLabel*, kRankLines> rankLines_{};
+    GameLabel* wipe_ = nullptr;  // the black bar that grows over a row as it is wiped
     // The title overlay: the picture, the start prompt under it, the frame behind it and the logo.
     PictureBox* titlePicture_ = nullptr;    // "tit1"
-    QLabel* startPrompt_ = nullptr;         // "t1"
+    GameLabel* startPrompt_ = nullptr;      // "t1"
     CaptionFrame* titleFrame_ = nullptr;    // "t3", with the big "BRIQUO" caption
     PictureBox* logo_ = nullptr;            // "torvik"
     PauseOverlay* pauseOverlay_ = nullptr;  // "pause": hides the well while paused
+    GameMenu* menu_ = nullptr;
 };
 
 }  // namespace briquo

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
+#include "app/game/MenuCommands.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include "app/game/OptionsFile.h"
+#include "input/qt/KeyTracker.h"
+#include "ui/qt/ControlsDialog.h"
+#include "ui/qt/FullScreen.h"
+#include "ui/qt/GameMenu.h"
+#include "ui/qt/HelpLanguage.h"
+#include "ui/qt/MainWindow.h"
+
+namespace briquo {
+
+MenuCommands::MenuCommands(QApplication& app, MainWindow& window, FullScreen& fullScreen, KeyTracker& keys,
+                           GameOptions options, QString language)
+    : QObject(&window),
+      app_(app),
+      window_(window),
+      fullScreen_(fullScreen),
+      keys_(keys),
+      options_(std::move(options)) {
+    options_.language = language;
+    keys_.setKeyMap(options_.keys.value_or(KeyMap::defaults()));
+    GameMenu& menu = window.menu();
+    (language == QLatin1String("en") ? menu.english() : menu.japanese())->setChecked(true);
+    connect(menu.fullScreen(), &QAction::triggered, this, [this] { fullScreen_.toggle(); });
+    connect(menu.japanese(), &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("ja")); });
+    connect(menu.english(), &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("en")); });
+    connect(menu.keepSettings(), &QAction::triggered, this, &MenuCommands::keepSettings);
+    connect(menu.controls(), &QAction::triggered, this, &MenuCommands::chooseKeys);
+    menu.controls()->setEnabled(true);
+}
+
+// The card and the menu speak it at once; an open card changes its texts where it stands.
+void MenuCommands::chooseLanguage(const QString& language) {
+    if (loadHelpLanguage(app_, language)) {
+        options_.language = language;
+    }
+    GameMenu& menu = window_.menu();
+    (options_.language == QLatin1String("en") ? menu.english() : menu.japanese())->setChecked(true);
+}
+
+void MenuCommands::chooseKeys() {
+    ControlsDialog dialog(keys_.keyMap(), &window_);
+    if (dialog.exec() != QDialog::Accepted || dialog.keys() == keys_.keyMap()) {
+        return;
+    }
+    keys_.setKeyMap(dialog.keys());
+    // The game's own keys need no line.
+    options_.keys = dialog.keys() == KeyMap::defaults() ? std::nullopt : std::optional(dialog.keys());
+    const std::optional<std::filesystem::path> file = optionsFilePath();
+    std::optional<QString> problem;
+    if (!file) {
+        problem = QStringLiteral("neither XDG_CONFIG_HOME nor HOME names a folder");
+    } else {
+        // What the file holds now stays; only its keys change.
+        GameOptions kept = readOptionsFile(*file).options;
+        kept.keys = options_.keys;
+        problem = saveOptionsFile(*file, kept);
+    }
+    if (problem) {
+        GameMenu::tellKept(&window_, QString(), problem);
+    }
+}
+
+void MenuCommands::keepSettings() {
+    GameOptions kept = options_;
+    if (fullScreen_.active() || kept.fullScreen) {
+        kept.fullScreen = fullScreen_.active();
+    }
+    const std::optional<std::filesystem::path> file = optionsFilePath();
+    std::optional<QString> problem;
+    if (!file) {
+        problem = QStringLiteral("neither XDG_CONFIG_HOME nor HOME names a folder");
+    } else {
+        problem = saveOptionsFile(*file, kept);
+    }
+    GameMenu::tellKept(&window_, file ? argumentText(file->native()) : QString(), problem);
+}
+
+}  // namespace briquo
