@@ -8,11 +8,10 @@
 #include <functional>
 
 #include "flow/Headless.h"
-#include "recording/GameRecorder.h"
 #include "recording/Playback.h"
-#include "replay/Replay.h"
 #include "session/GameSession.h"
 #include "tests/support/MessageSinkSpy.h"
+#include "tests/support/RecordedGames.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/qt/BoardWidget.h"
@@ -20,25 +19,6 @@
 
 namespace briquo {
 namespace {
-
-// Two seconds and a half of a game recorded headless, left unfinished: the start button on the
-// first title tick, then Left, then Down, which lands the first piece.
-recording::Recording shortGame() {
-    ManualClock clock;
-    HeadlessView view(clock);
-    replay::LoggedInput input(clock, {{0, input::inButton1}, {200, input::inLeft}, {400, input::inDown}});
-    recording::RecordingClock recordedClock(clock);
-    recording::RecordingInput recordedInput(input);
-    SilentPrompt prompt;
-    GameRandom random;
-    GameCore core(view, recordedInput, prompt, recordedClock, random);
-    recording::GameRecorder recorder(core, recordedClock, recordedInput);
-    RankingTable ranking;
-    applyDefaultRanking(ranking);
-    core.formLoad(ranking);
-    runUntil(core, clock, 2500);
-    return recorder.close().value();
-}
 
 // The well rows of a board, as the state text writes them.
 std::string wellText(const std::function<std::int16_t(int, int)>& code) {
@@ -101,7 +81,7 @@ Watched watch(const recording::Recording& recording) {
 // under a caption that says it is a recording, touches no score file, and says once that it
 // played out as recorded.
 TEST(WatchedGames, EndInTheRecordedWell) {
-    const recording::Recording game = shortGame();
+    const recording::Recording game = test::shortRecordedGame();
     ASSERT_NE(outcomeWell(game.outcome).find_first_not_of("0\n"), std::string::npos);
     const Watched watched = watch(game);
     EXPECT_EQ(watched.title, "BRIQUO - recording 20261220-093012-1840");
@@ -115,7 +95,7 @@ TEST(WatchedGames, EndInTheRecordedWell) {
 // A recording that does not play as stored says so in the window's title and in its one end
 // signal, and stops there.
 TEST(WatchedGames, SayWhenTheyPlayOtherwise) {
-    recording::Recording changed = shortGame();
+    recording::Recording changed = test::shortRecordedGame();
     changed.masks.at(1).mask = input::inRight;
     const Watched watched = watch(changed);
     EXPECT_EQ(watched.title, "BRIQUO - recording 20261220-093012-1840 plays otherwise");

@@ -11,16 +11,16 @@
 
 #include "flow/Headless.h"
 #include "ranking/ScoreFile.h"
-#include "recording/GameRecorder.h"
 #include "recording/Playback.h"
 #include "recording/RecordingFiles.h"
-#include "replay/Replay.h"
+#include "replay/ScriptRecorder.h"
 #include "session/GameSession.h"
 #include "tests/ranking/ScratchFolder.h"
 #include "tests/support/FixedWallClock.h"
 #include "tests/support/GameEventsSpy.h"
 #include "tests/support/MessageSinkSpy.h"
 #include "tests/support/NamePromptSpy.h"
+#include "tests/support/RecordedGames.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/ScriptedPauseButton.h"
 
@@ -154,39 +154,10 @@ TEST(GameSession, ReadsTheRankingAtTheStartAndWritesItAtOkAndAtTheEnd) {
     EXPECT_EQ(inodeOf(scoreFile), atEndFile) << "a second end saved again";
 }
 
-// A game recorded headless from the given input until untilMs: the game that ended by then, or
-// else the one left unfinished there. A listener, if given, hears it as it is played.
-recording::Recording recordedGame(std::vector<replay::InputChange> input, std::int64_t untilMs,
-                                  GameEvents* listener = nullptr) {
-    ManualClock clock;
-    HeadlessView view(clock);
-    replay::LoggedInput logged(clock, std::move(input));
-    recording::RecordingClock recordedClock(clock);
-    recording::RecordingInput recordedInput(logged);
-    SilentPrompt prompt;
-    GameRandom random;
-    GameCore core(view, recordedInput, prompt, recordedClock, random);
-    core.tellEventsTo(listener);
-    recording::GameRecorder recorder(core, recordedClock, recordedInput);
-    std::optional<recording::Recording> finished;
-    recorder.onFinished = [&](const recording::Recording& recording) { finished = recording; };
-    RankingTable ranking;
-    applyDefaultRanking(ranking);
-    core.formLoad(ranking);
-    runUntil(core, clock, untilMs);
-    return finished ? *finished : recorder.close().value();
-}
-
-// The start button on the first title tick, Left, then Down, which lands the first piece; left
-// unfinished after 2.5 s.
-recording::Recording shortGame() {
-    return recordedGame({{0, inButton1}, {200, inLeft}, {400, inDown}}, 2500);
-}
-
 // A watch plays the recording at its own pace and tells its driver how it ended: played out, or
 // departed with the first difference. Either way it never writes the score file.
 TEST(GameSession, AWatchEndsPlayedOutOrDepartedAndWritesNoScoreFile) {
-    const recording::Recording recorded = shortGame();
+    const recording::Recording recorded = shortRecordedGame();
     recording::Recording changed = recorded;
     changed.masks.at(1).mask = inRight;
     const std::int64_t lastingMs = recorded.readings.back() - recorded.readings.front();
@@ -253,9 +224,23 @@ struct HeardGame {
     std::vector<GameEvent> heard;
 };
 HeardGame droppedGame() {
+    using replay::Command;
+    const auto command = [](Command::Kind kind, std::int64_t ms, std::int16_t mask = 0) {
+        Command c;
+        c.kind = kind;
+        c.ms = ms;
+        c.mask = mask;
+        return c;
+    };
+    RankingTable ranking;
+    applyDefaultRanking(ranking);
+    replay::ScriptRecorder run({command(Command::Kind::at, 0, inButton1),
+                                command(Command::Kind::at, 100, inDown), command(Command::Kind::run, 120000)},
+                               ranking);
     GameEventsSpy spy;
-    recording::Recording recording = recordedGame({{0, inButton1}, {100, inDown}}, 120000, &spy);
-    return {std::move(recording), spy.heard};
+    run.core.tellEventsTo(&spy);
+    run.play();
+    return {run.games.at(0), spy.heard};
 }
 
 // Watching a game tells what playing it told, moment for moment: a watched game sounds as the

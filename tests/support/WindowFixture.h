@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
@@ -24,11 +25,11 @@ namespace briquo::test {
 // The tile recipe as the game's design gives it, pixel (x, y) of tile code 0 to 9.
 QRgb recipePixel(int code, int x, int y);
 
+// How many pixels of the rectangle are not black, those in passedOver not counted.
+int litPixels(const QImage& image, const QRect& rect, const QRegion& passedOver = QRegion());
+
 // Shows a window and waits until it is exposed; false when it never was.
 bool showExposed(QWidget& window);
-
-// How many pixels of the rectangle are not black.
-int litPixels(const QImage& image, const QRect& rect);
 
 // A main window showing its session on a manual clock, over a score file in a fresh folder, with
 // scripted input and a scripted controller Start (no controller there unless a test says so).
