@@ -13,7 +13,6 @@
 #include "ranking/ScoreFile.h"
 #include "recording/Playback.h"
 #include "recording/RecordingFiles.h"
-#include "replay/ScriptRecorder.h"
 #include "session/GameSession.h"
 #include "tests/ranking/ScratchFolder.h"
 #include "tests/support/FixedWallClock.h"
@@ -217,41 +216,16 @@ TEST(GameSession, TellsAPauseAsItBeginsAndNothingWhilePaused) {
     EXPECT_EQ(spy.text(), "landing paused landing paused paused");
 }
 
-// The start button on the first title tick, then Down held, piece after piece, until the game is
-// over; what a listener heard of it.
-struct HeardGame {
-    recording::Recording recording;
-    std::vector<GameEvent> heard;
-};
-HeardGame droppedGame() {
-    using replay::Command;
-    const auto command = [](Command::Kind kind, std::int64_t ms, std::int16_t mask = 0) {
-        Command c;
-        c.kind = kind;
-        c.ms = ms;
-        c.mask = mask;
-        return c;
-    };
-    RankingTable ranking;
-    applyDefaultRanking(ranking);
-    replay::ScriptRecorder run({command(Command::Kind::at, 0, inButton1),
-                                command(Command::Kind::at, 100, inDown), command(Command::Kind::run, 120000)},
-                               ranking);
-    GameEventsSpy spy;
-    run.core.tellEventsTo(&spy);
-    run.play();
-    return {run.games.at(0), spy.heard};
-}
-
 // Watching a game tells what playing it told, moment for moment: a watched game sounds as the
 // game that was played.
 TEST(GameSession, AWatchedGameTellsWhatThePlayedGameTold) {
-    const HeardGame played = droppedGame();
+    GameEventsSpy played;
+    const recording::Recording recording = droppedRecordedGame(&played);
     ASSERT_GE(played.heard.size(), 3u);
     EXPECT_EQ(played.heard.back(), (GameEvent{GameEvent::Kind::gameOver}));
 
     ScratchFolder folder;
-    DrivenSession run(folder.path() / "scoredata", PlayMode{std::nullopt, played.recording});
+    DrivenSession run(folder.path() / "scoredata", PlayMode{std::nullopt, recording});
     GameEventsSpy spy;
     run.session.tellEventsTo(&spy);
     ASSERT_TRUE(run.wakeUntil([&] { return run.session.watchOutcome().has_value(); }));
