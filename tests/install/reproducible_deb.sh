@@ -7,6 +7,9 @@
 # build (the time of the last commit). Only what the package holds is built, without ccache, so that
 # neither copy reuses the other's objects. The package's folders are 0755 and its files 0644, its
 # programs 0755.
+# Both copies are built from one snapshot of the source folder's last commit, taken when the check
+# starts: a developer who commits or edits there meanwhile changes neither copy (a commit moves the
+# time the build dates its files by, an edit the program itself). Uncommitted changes are not built.
 # Usage: reproducible_deb.sh BUILD_DIR GAME_FILE SOURCE_DIR DEBIAN_FLAGS CXX_COMPILER
 source "$(dirname "$0")/common.sh"
 build=$1 game=${2:-} source=$3 debian_flags=${4:-OFF} cxx=${5:-c++}
@@ -16,14 +19,21 @@ ON | on | TRUE | true | 1 | YES | yes) ;;
 # Only the package flags map the build folder's path out of what the compiler writes.
 *) skip "the package's reproducibility is checked on a package build (-DBRIQUO_DEBIAN_FLAGS=ON)" ;;
 esac
-git -C "$source" rev-parse HEAD >/dev/null 2>&1 || skip "the sources are not a git checkout: no commit to date the package by"
+commit=$(git -C "$source" rev-parse --verify --quiet 'HEAD^{commit}') ||
+    skip "the sources are not a git checkout: no commit to date the package by"
 make_scratch
+# A checkout of its own that shares the source folder's objects: the build still finds a git
+# checkout there, and dates the package by that commit.
+snapshot=$scratch/source
+git clone --quiet --shared --no-checkout "$source" "$snapshot" && git -C "$snapshot" checkout --quiet --detach "$commit" ||
+    fail "cannot take a snapshot of commit $commit of $source"
+epoch=$(git -C "$snapshot" log -1 --format=%ct)
 
 # package_from_scratch NAME UMASK
 package_from_scratch() (
     local name=$1 dir=$scratch/$1
     umask "$2"
-    env -u SOURCE_DATE_EPOCH cmake -S "$source" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
+    env -u SOURCE_DATE_EPOCH cmake -S "$snapshot" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
         -DBRIQUO_DEBIAN_FLAGS="$debian_flags" -DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
         >"$scratch/$name-configure.log" 2>&1 || { cat "$scratch/$name-configure.log" >&2; fail "configure of copy $name failed"; }
     cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" --target briquo_package_files \
@@ -67,8 +77,10 @@ modes=$(dpkg-deb --fsys-tarfile "$scratch/first.deb" | tar -t -v | awk '{ print 
 unusual=$(grep -v -E '^(d drwxr-xr-x|- -rw-r--r--|- -rwxr-xr-x) ' <<<"$modes" || true)
 [ -z "$unusual" ] || fail "the package holds entries of other modes than 0755 folders and 0644 or 0755 files:
 $unusual"
-epoch=$(git -C "$source" log -1 --format=%ct)
 newest=$(dpkg-deb --fsys-tarfile "$scratch/first.deb" | tar -t --full-time -v | awk '{ print $4 " " $5 }' | sort | tail -n 1)
 [ "$(date -u -d "$newest" +%s)" -le "$epoch" ] || fail "the package holds a file dated $newest, after the last commit"
-echo "two clean builds (umask $(umask), then 077) gave the same $(stat -c %s "$scratch/first.deb") bytes in $((SECONDS - started)) s," \
-    "$(grep -c '^d' <<<"$modes") folders 0755, $(grep -c '^- -rw-' <<<"$modes") files 0644, $(grep -c '^- -rwx' <<<"$modes") programs 0755"
+unbuilt=
+git -C "$source" diff --quiet HEAD 2>/dev/null || unbuilt=" (the uncommitted changes in $source are not in it)"
+echo "two clean builds of ${commit:0:12}$unbuilt (umask $(umask), then 077) gave the same" \
+    "$(stat -c %s "$scratch/first.deb") bytes in $((SECONDS - started)) s, $(grep -c '^d' <<<"$modes") folders 0755," \
+    "$(grep -c '^- -rw-' <<<"$modes") files 0644, $(grep -c '^- -rwx' <<<"$modes") programs 0755"
