@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "files/UniqueFd.h"
+#include "text/Quoting.h"
 
 namespace briquo {
 
@@ -45,7 +46,7 @@ constexpr std::string_view kTempSuffixChars =
 constexpr int kTempNameTries = 100;  // as many as mkostemp makes before it gives up on clashes
 
 std::string failure(const std::string& what, const fs::path& file, int error) {
-    return what + " " + file.string() + ": " + std::strerror(error);
+    return what + " " + shownPath(file.native()) + ": " + std::strerror(error);
 }
 
 // Appends to `to` every byte of `from` past offset; false on a read or a write error.
@@ -159,7 +160,7 @@ UnnamedWrite writeThroughUnnamedFile(const SafeWrite& request) {
             const std::optional<std::string> name = request.name(attempt);
             if (!name) {
                 return unnamedFailure("cannot save the " + request.what + ": every name like " +
-                                      target.string() + " is taken");
+                                      shownPath(target.native()) + " is taken");
             }
             const fs::path path = request.folder / *name;
             const int linked = linkUnnamed(fd.get(), path);
@@ -242,8 +243,8 @@ SafeWriteResult writeThroughNamedFile(const SafeWrite& request) {
     for (int attempt = 0;; ++attempt) {
         const std::optional<std::string> name = request.name(attempt);
         if (!name) {
-            return {std::nullopt,
-                    "cannot save the " + request.what + ": every name like " + target.string() + " is taken"};
+            return {std::nullopt, "cannot save the " + request.what + ": every name like " +
+                                      shownPath(target.native()) + " is taken"};
         }
         const fs::path path = request.folder / *name;
         const int moved = renameToFreeName(temp, path);

@@ -16,6 +16,7 @@
 #include "files/FolderLock.h"
 #include "files/SafeWrite.h"
 #include "files/UniqueFd.h"
+#include "text/Quoting.h"
 
 namespace briquo {
 
@@ -88,7 +89,7 @@ class FileReader {
 };
 
 std::string failure(const std::string& what, const fs::path& file, int error) {
-    return what + " " + file.string() + ": " + std::strerror(error);
+    return what + " " + shownPath(file.native()) + ": " + std::strerror(error);
 }
 
 // A score file that is a link is written where the link points, as an in-place write would, so the
@@ -230,7 +231,7 @@ std::optional<std::string> saveMerged(const fs::path& file, const RankingTable& 
             return failure("cannot read the score file", target, error);
         }
         if (!S_ISREG(info.st_mode)) {
-            return "cannot save the ranking: " + target.string() + " is not a regular file";
+            return "cannot save the ranking: " + shownPath(target.native()) + " is not a regular file";
         }
         // A file the player has made read-only stays as it is, as it would for a write in place.
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {

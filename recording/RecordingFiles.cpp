@@ -13,6 +13,7 @@
 
 #include "files/FileBytes.h"
 #include "files/FolderLock.h"
+#include "text/Quoting.h"
 
 namespace briquo::recording {
 
@@ -181,12 +182,12 @@ std::optional<RecordingName> readRecordingName(std::string_view name) {
 RecordingLoad loadRecordingFile(const std::string& path) {
     const FileBytes file = readFileBytes(path, kMaxRecordingBytes, Overflow::error);
     if (file.error) {
-        return {std::nullopt, path + ": " + *file.error};
+        return {std::nullopt, shownPath(path) + ": " + *file.error};
     }
     RecordingParse parsed = parseRecording(file.bytes);
     if (parsed.error) {
-        return {std::nullopt,
-                path + " line " + std::to_string(parsed.error->line) + ": " + parsed.error->message};
+        return {std::nullopt, shownPath(path) + " line " + std::to_string(parsed.error->line) + ": " +
+                                  parsed.error->message};
     }
     return {std::move(parsed.recording), std::nullopt};
 }
@@ -215,7 +216,7 @@ RecordingSave saveRecording(const fs::path& folder, const Recording& recording,
                             std::chrono::sys_seconds ended, std::int16_t points, TempFileKind kind) {
     constexpr int kMostCopies = 99;
     if (!makePrivateFolders(folder)) {
-        return {std::nullopt, "cannot make the folder " + folder.string()};
+        return {std::nullopt, "cannot make the folder " + shownPath(folder.native())};
     }
     // Another copy of the game may save into the same folder at the same moment.
     const FolderLock lock(folder);

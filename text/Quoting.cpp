@@ -9,23 +9,20 @@ namespace briquo {
 
 namespace {
 
-// Enough of a bad word to recognise it, short enough for one line.
-constexpr std::size_t kShownMaxBytes = 40;
-
 bool isControl(char32_t point) {
     return point < 0x20 || (point >= 0x7f && point <= 0x9f);
 }
 
 }  // namespace
 
-std::string shownText(std::string_view text) {
+std::string shownText(std::string_view text, std::size_t maxBytes) {
     std::string out;
     std::size_t taken = 0;
     while (taken < text.size()) {
         const std::string_view rest = text.substr(taken);
         const auto sequence = utf8Sequence(rest);
         const std::size_t length = sequence ? sequence->second : 1;
-        if (taken + length > kShownMaxBytes) {
+        if (taken + length > maxBytes) {
             break;
         }
         if (!sequence || isControl(sequence->first) || rest[0] == '"' || rest[0] == '\\') {
@@ -48,6 +45,10 @@ std::string quotedText(std::string_view text) {
     out += shownText(text);
     out += '"';
     return out;
+}
+
+std::string shownPath(std::string_view path) {
+    return shownText(path, kShownLineBytes);
 }
 
 }  // namespace briquo

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "text/Quoting.h"
+
 namespace briquo {
 
 namespace {
@@ -48,7 +50,7 @@ std::optional<std::string> x11Problem(const std::string& display) {
     const int error = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
     if (error != 0) {
-        return "no X display at \"" + display + "\" (" + xcbErrorText(error) + ")";
+        return "no X display at " + quotedText(display) + " (" + xcbErrorText(error) + ")";
     }
     return std::nullopt;
 }
@@ -74,7 +76,7 @@ std::optional<std::string> waylandProblem() {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof(address.sun_path)) {
-        return "no Wayland compositor (the socket path " + path + " is too long)";
+        return "no Wayland compositor (the socket path " + shownPath(path) + " is too long)";
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -85,7 +87,7 @@ std::optional<std::string> waylandProblem() {
     const int error = errno;
     close(fd);
     if (connected != 0) {
-        return "no Wayland compositor at " + path + " (" + std::strerror(error) + ")";
+        return "no Wayland compositor at " + shownPath(path) + " (" + std::strerror(error) + ")";
     }
     return std::nullopt;
 }
@@ -152,7 +154,7 @@ std::optional<std::string> displayProblem() {
                 keys = platformKeys();
             }
             if (!keys->contains(name)) {
-                problem = "no platform plugin \"" + name.toStdString() + "\" is installed";
+                problem = "no platform plugin " + quotedText(name.toStdString()) + " is installed";
             }
         }
         if (!problem) {
@@ -161,7 +163,7 @@ std::optional<std::string> displayProblem() {
         reasons += (reasons.empty() ? "" : "; ") + *problem;
     }
     if (reasons.empty()) {
-        return "no platform named in \"" + request + "\"";
+        return "no platform named in " + quotedText(request);
     }
     return reasons;
 }

@@ -29,6 +29,11 @@ QString fileName(const std::filesystem::path& file) {
     return argumentText(file.native());
 }
 
+// The file's name as a message shows it.
+QString shownFileName(const std::filesystem::path& file) {
+    return QString::fromStdString(shownPath(file.native()));
+}
+
 // yes or no (true or false) into choice.
 std::optional<QString> applyYesNo(std::optional<bool>& choice, const QString& value) {
     if (value == QLatin1String("yes") || value == QLatin1String("true")) {
@@ -220,10 +225,10 @@ OptionsRead readOptionsFile(const std::filesystem::path& file) {
     }
     if (in.error) {
         OptionsRead read;
-        read.problems.push_back(file.native() + ": " + *in.error + ": passed over");
+        read.problems.push_back(shownPath(file.native()) + ": " + *in.error + ": passed over");
         return read;
     }
-    return readOptionsText(in.bytes, file.native());
+    return readOptionsText(in.bytes, shownPath(file.native()));
 }
 
 QByteArray optionsText(const GameOptions& options) {
@@ -239,11 +244,12 @@ QByteArray optionsText(const GameOptions& options) {
 std::optional<QString> saveOptionsFile(const std::filesystem::path& file, const GameOptions& options) {
     if (!QDir().mkpath(fileName(file.parent_path()))) {
         return QStringLiteral("the options were not saved: cannot make the folder %1")
-            .arg(fileName(file.parent_path()));
+            .arg(shownFileName(file.parent_path()));
     }
     QSaveFile out(fileName(file));
     if (!out.open(QIODevice::WriteOnly) || out.write(optionsText(options)) < 0 || !out.commit()) {
-        return QStringLiteral("the options were not saved in %1: %2").arg(fileName(file), out.errorString());
+        return QStringLiteral("the options were not saved in %1: %2")
+            .arg(shownFileName(file), out.errorString());
     }
     return std::nullopt;
 }

@@ -27,6 +27,7 @@
 #include "ranking/ScoreFilePlace.h"
 #include "recording/RecordingFiles.h"
 #include "session/GameSession.h"
+#include "text/Quoting.h"
 #include "ui/qt/CentreOnScreen.h"
 #include "ui/qt/FullScreen.h"
 #include "ui/qt/HelpLanguage.h"
@@ -57,7 +58,8 @@ std::optional<std::string> watchedFile(const std::string& given) {
     }
     const std::optional<std::filesystem::path> newest = briquo::recording::newestRecording(*folder);
     if (!newest) {
-        std::fprintf(stderr, "briquo: --watch last: no recording yet in %s\n", folder->c_str());
+        std::fprintf(stderr, "briquo: --watch last: no recording yet in %s\n",
+                     briquo::shownPath(folder->native()).c_str());
         return std::nullopt;
     }
     return newest->string();
@@ -114,7 +116,7 @@ briquo::GameOptions playerOptions(const briquo::GameOptions& given) {
         } else if (const std::optional<QString> problem = briquo::saveOptionsFile(*file, options)) {
             std::fprintf(stderr, "briquo: %s\n", briquo::argumentBytes(*problem).c_str());
         } else {
-            std::printf("briquo: the options are kept in %s\n", file->c_str());
+            std::printf("briquo: the options are kept in %s\n", briquo::shownPath(file->native()).c_str());
             std::fflush(stdout);
         }
     }
@@ -171,8 +173,8 @@ int main(int argc, char** argv) {
     briquo::catchPlatformFailure(true);
     QApplication app(argc, argv);
     if (QGuiApplication::primaryScreen() == nullptr) {
-        std::fprintf(stderr, "briquo: cannot open a display: the platform \"%s\" has no screen\n",
-                     qPrintable(QGuiApplication::platformName()));
+        std::fprintf(stderr, "briquo: cannot open a display: the platform %s has no screen\n",
+                     briquo::quotedText(QGuiApplication::platformName().toStdString()).c_str());
         return 1;
     }
     // SIGTERM, SIGINT and SIGHUP end the game as its close box does, the ranking saved; one that
@@ -229,7 +231,8 @@ int main(int argc, char** argv) {
         // moment, and the program ends.
         QObject::connect(&window, &briquo::MainWindow::watchEnded, &window, [&](bool departed) {
             if (departed) {
-                std::fprintf(stderr, "briquo: %s plays otherwise: %s\n", play->watchedFile.c_str(),
+                std::fprintf(stderr, "briquo: %s plays otherwise: %s\n",
+                             briquo::shownPath(play->watchedFile).c_str(),
                              session.watchOutcome()->departure->c_str());
                 exitStatus = 1;
             }

@@ -7,6 +7,7 @@
 #include "recording/Recording.h"
 #include "recording/RecordingFiles.h"
 #include "replay/RecordingScript.h"
+#include "text/Quoting.h"
 
 namespace briquo::replay {
 
@@ -27,11 +28,12 @@ std::optional<Recording> readRecording(std::string_view name, std::string_view t
 template <typename Command>
 int withFile(const std::string& path, std::ostream& out, std::ostream& err, Command command) {
     const FileBytes file = readFileBytes(path, kMaxRecordingBytes, Overflow::error);
+    const std::string name = shownPath(path);
     if (file.error) {
-        err << "briquo-replay: " << path << ": " << *file.error << '\n';
+        err << "briquo-replay: " << name << ": " << *file.error << '\n';
         return kRecordingUnreadable;
     }
-    return command(path, file.bytes, out, err);
+    return command(name, file.bytes, out, err);
 }
 
 }  // namespace

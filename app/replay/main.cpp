@@ -13,6 +13,7 @@
 #include "files/FileBytes.h"
 #include "replay/RankingFile.h"
 #include "replay/Replay.h"
+#include "text/Quoting.h"
 
 namespace {
 
@@ -56,18 +57,19 @@ int main(int argc, char** argv) {
         const std::string& path = *options.randomPath;
         const FileBytes file = readFileBytes(path, kMaxInputBytes, Overflow::error);
         if (file.error) {
-            return fail("--random " + path + ": " + *file.error);
+            return fail("--random " + shownPath(path) + ": " + *file.error);
         }
         RandomValuesParse values = parseRandomValues(file.bytes);
         if (values.error) {
-            return fail(path + " line " + std::to_string(values.error->line) + ": " + values.error->message);
+            return fail(shownPath(path) + " line " + std::to_string(values.error->line) + ": " +
+                        values.error->message);
         }
         setup.randomValues = std::move(values.values);
     }
     if (options.rankingPath) {
         const RankingLoad load = loadRankingFile(*options.rankingPath);
         if (load.error) {
-            return fail("--ranking " + *options.rankingPath + ": " + *load.error);
+            return fail("--ranking " + shownPath(*options.rankingPath) + ": " + *load.error);
         }
         setup.ranking = load.table;
     } else {

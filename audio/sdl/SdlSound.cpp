@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "audio/EmbeddedEffects.h"
+#include "text/Quoting.h"
 
 namespace briquo {
 
@@ -25,8 +26,9 @@ void mixInto(void* mixer, Uint8* stream, int bytes) {
                                               static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
 }
 
+// SDL's words may hold outside text, such as the driver SDL_AUDIODRIVER names.
 std::string sdlProblem(const char* what) {
-    return std::string(what) + ": " + SDL_GetError();
+    return std::string(what) + ": " + shownText(SDL_GetError(), kShownLineBytes);
 }
 
 struct Decoded {

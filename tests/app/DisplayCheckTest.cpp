@@ -126,6 +126,10 @@ TEST_F(DisplayCheckTest, APlatformListIsUsableWhenOneOfItsNamesIsAndSaysWhyNotOt
          {{"QT_QPA_PLATFORM", "wayland-egl"}, {"WAYLAND_DISPLAY", runtime() + "/elsewhere"}},
          "no Wayland compositor at " + runtime() + "/elsewhere (No such file or directory)"},
         {"a socket handed over", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_SOCKET", "3"}}, std::nullopt},
+        {"control bytes in the names, shown as text",
+         {{"QT_QPA_PLATFORM", "\x1b]2\x07;wayland"}, {"WAYLAND_DISPLAY", runtime() + "/\x1b[2J"}},
+         "no platform plugin \"\\x1b]2\\x07\" is installed; no Wayland compositor at " + runtime() +
+             "/\\x1b[2J (No such file or directory)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

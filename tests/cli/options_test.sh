@@ -18,7 +18,7 @@ check() {
     read -ra argv <<<"$args"
     local got=0
     # The timeout catches a game that opens its window after all and waits for a display.
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$scratch/config" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="${config_home:-$scratch/config}" \
         timeout 20 "$game" "${argv[@]}" >"$scratch/out" 2>"$scratch/err" </dev/null || got=$?
     local out err
     out=$(<"$scratch/out") err=$(<"$scratch/err")
@@ -108,6 +108,13 @@ check "--$(printf 'z%.0s' {1..5000})" 2 ""     "briquo: Unknown option 'z{40}\\.
 rm -r "$scratch/config"
 check ""               1       ""              "$no_display"
 [ -e "$scratch/config" ] && { echo "FAIL: a start without --save-options made $scratch/config"; failures=$((failures + 1)); }
+# And for the names of files and folders it says: a recording's, the options file's.
+check $'--watch /none/\e]0;owned\a.briquo-game' 2 "" "briquo: --watch /none/\\\\x1b]0;owned\\\\x07\\.briquo-game: [^${nl}]+"
+odd_home=$scratch/odd$'\e]0;owned\a'
+mkdir -p "$odd_home/briquo" && printf 'zoom=9\n' >"$odd_home/briquo/briquo.conf"
+odd_conf="$scratch/odd\\\\x1b]0;owned\\\\x07/briquo/briquo\\.conf"
+config_home=$odd_home check "--save-options" 1 "briquo: the options are kept in $odd_conf" \
+    "briquo: $odd_conf line 1: zoom takes a whole number from 1 to 4, or fit, not \"9\": passed over${nl}$no_display"
 check "--zoom=fit --save-options" 1 "briquo: the options are kept in $conf" "$no_display"
 saved=$(grep -v '^#' "$scratch/config/briquo/briquo.conf")
 [ "$saved" = "zoom=fit" ] || { echo "FAIL: --save-options kept \"$saved\""; failures=$((failures + 1)); }

@@ -24,7 +24,7 @@ plants=(
     'rules/Planted.h|#include "flow/GameCore.h"'
     'rules/Planted.cpp|#include "recording/Recording.h"'
     'text/Planted.h|#include "rules/Game.h"'
-    'files/Planted.cpp|#include "text/Quoting.h"'
+    'files/Planted.cpp|#include "rules/Board.h"'
     'ranking/Planted.cpp|#include "flow/GameCore.h"'
     'input/Planted.cpp|#include "ranking/RankingTable.h"'
     'flow/Planted.cpp|#include "input/sdl/SdlStick.h"'

@@ -235,7 +235,8 @@ TEST(GameSession, AWatchedGameTellsWhatThePlayedGameTold) {
 
 // A game played through the session is recorded into the folder under the moment the calendar
 // clock gives, in UTC whatever the local zone, and the file plays back as it was played. A folder
-// that cannot be made costs one line to the session's messages, and the game goes on.
+// that cannot be made costs one line to the session's messages, and the game goes on; the folder's
+// name is in it with its control bytes escaped, so that the terminal shows them as text.
 TEST(GameSession, RecordsEachGameIntoTheFolderNamedByTheCalendarClock) {
     using namespace std::chrono;
     ScratchFolder folder;
@@ -260,7 +261,7 @@ TEST(GameSession, RecordsEachGameIntoTheFolderNamedByTheCalendarClock) {
     EXPECT_FALSE(played.departure) << recording::departureText(*played.departure);
     EXPECT_TRUE(run.messages.lines.empty());
 
-    const std::filesystem::path blocked = folder / "a-file";
+    const std::filesystem::path blocked = folder / "a-file\x1b]0;owned\x07";
     writeBytes(blocked, "not a folder");
     DrivenSession refused(folder.path() / "scoredata",
                           PlayMode{RecordInto{blocked / "replays", calendar}, {}});
@@ -268,8 +269,9 @@ TEST(GameSession, RecordsEachGameIntoTheFolderNamedByTheCalendarClock) {
     ASSERT_TRUE(refused.wakeUntil([&] { return refused.session.core().state().pieceRow > 2; }));
     refused.session.end();
     ASSERT_EQ(refused.messages.lines.size(), 1u);
-    EXPECT_EQ(refused.messages.lines[0].rfind("the game was not recorded: ", 0), 0u)
-        << refused.messages.lines[0];
+    const std::string& said = refused.messages.lines[0];
+    EXPECT_EQ(said, "the game was not recorded: cannot make the folder " + folder.path().string() +
+                        "/a-file\\x1b]0;owned\\x07/replays");
 }
 
 }  // namespace
