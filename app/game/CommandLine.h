@@ -23,7 +23,9 @@ struct GameOptions {
     // The player's keys, from the options file only (the Controls dialog writes them there); unset,
     // the game's own.
     std::optional<KeyMap> keys;
-    bool saveOptions = false;  // --save-options: the zoom, the full screen and the language are kept
+    bool saveOptions = false;
+    bool listGames = false;  // --list: the best games printed, and nothing started  // --save-options: the
+                             // zoom, the full screen and the language are kept
 };
 
 // The options given on the command line win; what they leave unset comes from the saved ones.

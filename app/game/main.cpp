@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/game/BestGamesTable.h"
 #include "app/game/CommandLine.h"
 #include "app/game/DisplayCheck.h"
 #include "app/game/LiveDevices.h"
@@ -34,10 +35,6 @@
 #include "ui/qt/SessionLog.h"
 
 namespace {
-
-// How long the last picture of a watched recording stays before the program ends: a moment of
-// real time for the eye, which the game's clock knows nothing of.
-constexpr int kLastPictureMs = 2000;
 
 // The recording --watch names: "last" is the newest in the recordings folder (a file of that name
 // is "./last"); any other name is the file itself, its bytes as given. None, and one line said,
@@ -145,6 +142,9 @@ int main(int argc, char** argv) {
         briquo::printCommandLineMessage(commandLine);
         return *commandLine.exitStatus;
     }
+    if (commandLine.options.listGames) {
+        return briquo::printBestGames();
+    }
     const briquo::GameOptions options = playerOptions(commandLine.options);
 
     // The calendar names the recordings; what the session has to say goes to standard error.
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
                              session.watchOutcome()->departure->c_str());
                 exitStatus = 1;
             }
-            QTimer::singleShot(kLastPictureMs, &window, [&] { window.endSession(); });
+            QTimer::singleShot(briquo::MainWindow::kLastPictureMs, &window, [&] { window.endSession(); });
         });
     }
     // Zoomed, the window leaves room on its right for the help card, so that neither goes off
@@ -234,6 +234,18 @@ int main(int argc, char** argv) {
     }
     briquo::FullScreen fullScreen(&window);
     briquo::MenuCommands commands(app, window, fullScreen, keys, options, helpLanguage);
+    // A game chosen in the best games is watched in the window, in a session of its own beside
+    // the player's, which stands still meanwhile; a watch started here has no best games to go
+    // back to.
+    if (!watching) {
+        commands.watchWith([&](briquo::recording::Recording recording) {
+            briquo::PlayMode mode;
+            mode.watch = std::move(recording);
+            return std::make_unique<briquo::GameSession>(clock, poller, window, window, sessionMessages,
+                                                         briquo::scoreFilePath(briquo::programDir()),
+                                                         std::move(mode), &startButton);
+        });
+    }
     window.show();
     if (options.fullScreen.value_or(false)) {
         fullScreen.enter();

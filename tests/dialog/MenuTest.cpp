@@ -119,11 +119,11 @@ const Item kItems[] = {
     {"quitAction", "終了", "Quit", "Ctrl+Q"},
 };
 
-// The items as the menu holds them, separators left out; a submenu by its own name.
+// The items as the menu shows them, separators left out; a submenu by its own name.
 std::vector<QAction*> itemsOf(const QMenu& menu) {
     std::vector<QAction*> items;
     for (QAction* action : menu.actions()) {
-        if (!action->isSeparator()) {
+        if (!action->isSeparator() && action->isVisible()) {
             items.push_back(action);
         }
     }

@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The player's commands in a real X window (Xvfb with openbox, driven by xdotool):
-#   menu_test.sh <built briquo> menu|keys
+#   menu_test.sh <built briquo> menu|keys|list
 # menu: a right click opens the context menu and Escape closes it, in Japanese and, with
 # --language en, in English; F1 shows the help card and hides it; Ctrl+Q ends the game with status
 # 0 and the ranking saved.
 # keys: keys changed in the options file play the game: J starts it where Z no longer does, A
 # moves left, and the recording holds the masks of the game's own inputs.
+# list: after a game played to its end and one left by Ctrl+Q, `briquo --list` names both with
+# their points, best first; the menu's Best games lists them in a window of its own.
 # Screenshots of a passing run go to BRIQUO_E2E_SHOTS when it names a folder.
 set -euo pipefail
 program=$(realpath "$1")
@@ -111,6 +113,10 @@ recordings() {
     find "$replays" -name '*.briquo-game' 2>/dev/null | wc -l
 }
 
+recordings_are() {
+    [ "$(recordings)" = "$1" ]
+}
+
 walls_painted() {
     import -window "$game_window" "$shots/now.png"
     [ "$(pixel_at "$shots/now.png" 40 8)" = "255,128,64" ]
@@ -140,6 +146,87 @@ scenario_keys() {
     cp "$recording" "$shots/" 2>/dev/null || true
 }
 
+# A ranking no short game enters: no name dialog stands between a game over and its recording.
+write_high_scores() {
+    local name
+    {
+        printf '\x00\x7d%.0s' 1 2 3 4 5
+        printf '\x00\x00%.0s' 1 2 3 4 5 6
+        for name in aa bb cc dd ee; do printf '\x02\x00%s' "$name"; done
+        printf '\x00\x00%.0s' 1 2 3 4 5 6
+    } >"$1"
+}
+
+title_shown() {
+    import -window "$game_window" "$shots/now.png"
+    # The start prompt's bracket, white on black under the title picture.
+    [ "$(convert "$shots/now.png" -crop 245x16+40+280 +repage -format '%[fx:maxima.r]' info:)" != 0 ]
+}
+
+scenario_list() {
+    write_high_scores "$folder/scoredata"
+    open_game "$folder" "$folder/game.log" || fail "no active window named BRIQUO"
+    wait_for 100 walls_painted || fail "the title never showed"
+    # The first game, Down held until the stack blocks the spawn and the title comes back.
+    press space
+    xdotool keydown Down
+    wait_for 900 recordings_are 1 || { xdotool keyup Down; fail "the first game did not end"; }
+    xdotool keyup Down
+    wait_for 100 title_shown || fail "the title did not come back after the game over"
+    # The second, left at once.
+    press space
+    sleep 0.5
+    xdotool key ctrl+q
+    wait_game_end 100 "Ctrl+Q" || fail "Ctrl+Q did not end the game"
+    [ "$(recordings)" = 2 ] || fail "$(recordings) recordings, not 2"
+
+    local listed
+    listed=$(env -u DISPLAY "$folder/briquo" --list) || fail "--list failed: $listed"
+    echo "$listed" >"$shots/list.txt"
+    [ "$(echo "$listed" | wc -l)" = 3 ] || fail "--list printed not a head and two games: $listed"
+    local file name points finished
+    while read -r file; do
+        name=$(basename "$file")
+        # The points are the name's third part: 20261220-093012Z-1840[-unfinished][_02].briquo-game
+        points=$(echo "$name" | sed -E 's/^[0-9]{8}-[0-9]{6}Z-([0-9]+).*/\1/')
+        finished=yes
+        case $name in *-unfinished*) finished=no ;; esac
+        echo "$listed" | grep -qE "^[0-9-]{10} [0-9:]{8} +$points +[0-9]+ +[0-9Max]+ +[0-9:]+  $finished +$name\$" ||
+            fail "--list does not name $name with $points points: $listed"
+    done < <(find "$replays" -name '*.briquo-game')
+
+    # The same games in the menu's list, reached with the keyboard: the menu from its last item up.
+    open_game "$folder" "$folder/game.log" || fail "no active window named BRIQUO"
+    wait_for 100 walls_painted || fail "the title never showed"
+    xdotool key Menu
+    wait_for 100 menu_shown_anywhere || fail "the Menu key opened no menu"
+    xdotool key Up Up Up Return
+    wait_for_window "ベストゲーム" || fail "Best games opened no list"
+    sleep 0.3
+    shot best-games
+    # Watch, with the best game chosen: it plays in the main window, and Esc brings the list back.
+    local best
+    best=$(echo "$listed" | sed -n 2p | awk '{print $NF}')
+    best=${best%.briquo-game}
+    xdotool key Return
+    wait_for_window "BRIQUO - recording $best" || fail "Watch did not play $best in the window"
+    shot best-games-watch
+    activate_window "$window_id" || fail "the watching window could not be made active"
+    xdotool key Escape
+    wait_for_window "ベストゲーム" || fail "Esc did not bring the list back"
+    wait_for_window BRIQUO || fail "the main window did not come back to the player's game"
+    xdotool key Escape
+    wait_for 50 window_gone "ベストゲーム" || fail "Escape did not close the list"
+    xdotool key ctrl+q
+    wait_game_end 100 "Ctrl+Q" || fail "Ctrl+Q did not end the game"
+}
+
+# Some window of the game besides the main one is up: the menu, a popup of no name.
+menu_shown_anywhere() {
+    [ "$(xdotool search --all --onlyvisible --pid "$game_pid" '' 2>/dev/null | wc -l)" -gt 1 ]
+}
+
 "scenario_$scenario"
 keep_shots
+rm -rf "$folder" "$shots"
 echo "PASS"

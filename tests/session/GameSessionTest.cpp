@@ -20,6 +20,7 @@
 #include "tests/support/FixedWallClock.h"
 #include "tests/support/MessageSinkSpy.h"
 #include "tests/support/NamePromptSpy.h"
+#include "tests/support/RecordedGame.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/ScriptedPauseButton.h"
 
@@ -153,24 +154,7 @@ TEST(GameSession, ReadsTheRankingAtTheStartAndWritesItAtOkAndAtTheEnd) {
     EXPECT_EQ(inodeOf(scoreFile), atEndFile) << "a second end saved again";
 }
 
-// A game recorded headless: the start button on the first title tick, Left, then Down, which
-// lands the first piece; left unfinished after 2.5 s.
-recording::Recording shortGame() {
-    ManualClock clock;
-    HeadlessView view(clock);
-    replay::LoggedInput input(clock, {{0, inButton1}, {200, inLeft}, {400, inDown}});
-    recording::RecordingClock recordedClock(clock);
-    recording::RecordingInput recordedInput(input);
-    SilentPrompt prompt;
-    GameRandom random;
-    GameCore core(view, recordedInput, prompt, recordedClock, random);
-    recording::GameRecorder recorder(core, recordedClock, recordedInput);
-    RankingTable ranking;
-    applyDefaultRanking(ranking);
-    core.formLoad(ranking);
-    runUntil(core, clock, 2500);
-    return recorder.close().value();
-}
+using test::shortGame;
 
 // A watch plays the recording at its own pace and tells its driver how it ended: played out, or
 // departed with the first difference. Either way it never writes the score file.

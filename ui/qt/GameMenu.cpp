@@ -41,9 +41,14 @@ GameMenu::GameMenu(QWidget* mainWindow) : QObject(mainWindow), menu_(new QMenu(m
     quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Also from the name dialog, which lends it its window while the main window is disabled.
     quit_->setShortcutContext(Qt::ApplicationShortcut);
+    stopWatching_ = addCommand("stopWatchingAction");
+    stopWatching_->setShortcut(Qt::Key_Escape);
+    // Hidden, its Esc is button 4's, as the game has it.
+    stopWatching_->setVisible(false);
     openMenu_ = addCommand("openMenuAction");
     openMenu_->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
 
+    menu_->addAction(stopWatching_);
     menu_->addAction(pause_);
     menu_->addAction(fullScreen_);
     zoomMenu_ = menu_->addMenu(QString());
@@ -90,6 +95,7 @@ void GameMenu::retranslate() {
     bestGames_->setText(tr("ベストゲーム…"));
     keepSettings_->setText(tr("この設定を保存"));
     quit_->setText(tr("終了"));
+    stopWatching_->setText(tr("見るのをやめる"));
     openMenu_->setText(tr("メニュー"));
 }
 

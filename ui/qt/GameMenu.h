@@ -37,6 +37,8 @@ class GameMenu : public QObject {
     QAction* bestGames() const { return bestGames_; }
     QAction* keepSettings() const { return keepSettings_; }
     QAction* quit() const { return quit_; }
+    // Esc, shown only while a game chosen from the best games is watched: back to the list.
+    QAction* stopWatching() const { return stopWatching_; }
     // The Menu key and Shift+F10: opens the menu itself, so it is not shown in it.
     QAction* openMenu() const { return openMenu_; }
 
@@ -70,6 +72,7 @@ class GameMenu : public QObject {
     QAction* bestGames_;
     QAction* keepSettings_;
     QAction* quit_;
+    QAction* stopWatching_;
     QAction* openMenu_;
     bool paused_ = false;
 };
