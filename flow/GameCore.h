@@ -10,20 +10,11 @@
 
 #include "flow/NamePrompt.h"
 #include "flow/PhaseScheduler.h"
+#include "flow/TitleStart.h"
 #include "ranking/RankingTable.h"
 #include "rules/Game.h"
 
 namespace briquo {
-
-// Where a title screen stands before a game: the ranking and what the last game carried over
-// into the next one.
-struct TitleStart {
-    RankingTable ranking;
-    std::int16_t rotateLatch = 0;
-    std::int16_t linesLast = 0;
-    std::int16_t nextKind = 0;
-    std::int16_t hiScore = 0;
-};
 
 // Told before each phase tick, with the phase and the clock's time.
 using TickObserver = std::function<void(Phase, std::int64_t)>;

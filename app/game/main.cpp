@@ -232,8 +232,7 @@ int main(int argc, char** argv) {
     if (options.zoom) {
         briquo::centreOnScreen(&window, briquo::HelpWindow::kClientWidth);
     }
-    briquo::FullScreen fullScreen(&window);
-    briquo::MenuCommands commands(app, window, fullScreen, keys, options, helpLanguage);
+    briquo::MenuCommands commands(app, window, window.fullScreen(), keys, options, helpLanguage);
     // A game chosen in the best games is watched in the window, in a session of its own beside
     // the player's, which stands still meanwhile; a watch started here has no best games to go
     // back to.
@@ -248,7 +247,7 @@ int main(int argc, char** argv) {
     }
     window.show();
     if (options.fullScreen.value_or(false)) {
-        fullScreen.enter();
+        window.fullScreen().enter();
     }
     briquo::catchPlatformFailure(false);
     // A watched game's ranking is not the player's: a lost display saves nothing then.

@@ -20,14 +20,11 @@
 
 #include "app/game/MenuCommands.h"
 #include "app/game/OptionsFile.h"
-#include "flow/Headless.h"
 #include "input/qt/KeyTracker.h"
-#include "recording/GameRecorder.h"
 #include "recording/RecordingFiles.h"
-#include "replay/Replay.h"
+#include "replay/ScriptRecorder.h"
 #include "session/GameSession.h"
 #include "tests/support/MessageSinkSpy.h"
-#include "tests/support/RecordedGame.h"
 #include "tests/support/ScriptedInput.h"
 #include "ui/qt/BestGamesDialog.h"
 #include "ui/qt/ControlsDialog.h"
@@ -77,7 +74,7 @@ class MenuCommandsTest : public testing::Test {
 
     QTemporaryDir folder;
     MainWindow window;
-    FullScreen fullScreen{&window};
+    FullScreen& fullScreen = window.fullScreen();
     KeyTracker keys{&window};
 };
 
@@ -144,7 +141,20 @@ TEST_F(MenuCommandsTest, KeepTheseSettingsWritesWhatTheGamePlaysWith) {
 // A game recorded headless for ms: the start button on the first title tick, then nothing, the
 // first pieces falling by themselves; left unfinished.
 recording::Recording gameOf(std::int64_t ms) {
-    return recordedGame({{0, input::inButton1}, {300, 0}}, ms).value();
+    replay::Command start;
+    start.kind = replay::Command::Kind::at;
+    start.mask = input::inButton1;
+    replay::Command letGo = start;
+    letGo.ms = 300;
+    letGo.mask = 0;
+    replay::Command run;
+    run.kind = replay::Command::Kind::run;
+    run.ms = ms;
+    RankingTable ranking;
+    applyDefaultRanking(ranking);
+    replay::ScriptRecorder game({start, letGo, run}, ranking);
+    game.play();
+    return game.recorder.close().value();
 }
 
 // From the best games to a watch in the window and back: the watch ends by itself (after its

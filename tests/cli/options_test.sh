@@ -23,7 +23,7 @@ check() {
     local out err
     out=$(<"$scratch/out") err=$(<"$scratch/err")
     if [ "$got" -ne "$status" ] || ! [[ $out =~ ^$out_pattern$ ]] || ! [[ $err =~ ^$err_pattern$ ]]; then
-        echo "FAIL: briquo $(printf '%q' "$args"): status $got (want $status)"
+        echo "FAIL: briquo $(printf '%q' "${args:0:100}"): status $got (want $status)"
         [ "$got" -ne 124 ] || echo "  it was still running after 20 s and was stopped"
         echo "--- stdout"; head -c 2000 "$scratch/out" | cat -v; echo
         echo "--- stderr"; head -c 2000 "$scratch/err" | cat -v; echo

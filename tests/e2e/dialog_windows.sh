@@ -88,6 +88,10 @@ frame_of() {
     echo "$((x - fl)) $((y - ft)) $((x + w + fr)) $((y + h + fb))"
 }
 
+client_bottom() {
+    xwininfo -id "$1" | awk '/Absolute upper-left Y/ {y = $4} /Height:/ {h = $2} END {print y + h}'
+}
+
 client_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
 }
@@ -203,11 +207,13 @@ scenario_help() {
     sleep 0.3
     [ "$(help_windows)" = 1 ] || fail "HELPON twice opened $(help_windows) help windows"
 
+    # Against the main frame's right edge, tops level; the client areas, of one height, level at
+    # the bottom too (a window manager may give the resizable main window a taller bottom edge).
     docked() {
         local ml mt mr mb hl ht hr hb
         read -r ml mt mr mb < <(frame_of "$main")
         read -r hl ht hr hb < <(frame_of "$help")
-        [ "$hl" = "$mr" ] && [ "$ht" = "$mt" ] && [ "$hb" = "$mb" ]
+        [ "$hl" = "$mr" ] && [ "$ht" = "$mt" ] && [ "$(client_bottom "$help")" = "$(client_bottom "$main")" ]
     }
     wait_for 20 docked || fail "help $(frame_of "$help") is not against main $(frame_of "$main")"
     shot help-1-docked

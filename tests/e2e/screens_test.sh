@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # Every screen: the zoom that fits, full screen and the options file, in a real X window (Xvfb
 # with openbox, driven by xdotool):
-#   screens_test.sh <built briquo> <assets folder> small|large|narrow|fullscreen|dialog|f11|refused
+#   screens_test.sh <built briquo> <assets folder> small|large|narrow|fullscreen|dialog|f11|resized|refused
 # small (1024x768): --zoom 2 and --zoom 3 open at zoom 1 with one line saying so, every frame on
 # the screen with its title bar; --zoom fit is zoom 1 and says nothing.
 # large (1920x1080): --zoom 2 as asked, --zoom 3 at 2 with its line, --zoom fit at 2; the window
@@ -14,6 +14,8 @@
 # tile pixel a 2 x 2 block; HELPON puts the help card on the screen beside it, HELPOFF takes it.
 # dialog (1920x1080): on a full screen the name dialog opens in the middle, over the game.
 # f11: F11 makes a moved window full screen and gives it back its size and place.
+# resized (1920x1080): a window made larger shows the game at the largest whole zoom, centred on
+# black; maximised, at the zoom the screen holds; restored, it has its size and place again.
 # refused: with no window manager, --fullscreen says in one line that it stays a window.
 set -euo pipefail
 program=$(realpath "$1")
@@ -237,6 +239,44 @@ scenario_f11() {
     back() { [ "$(client_of "$wid")" = "$client_before" ]; }
     wait_for 300 back || fail "F11 again: the window is at $(client_of "$wid"), not back at $client_before"
     [ "$(settled_frame "$wid")" = "$before" ] || fail "the frame is at $(frame_of "$wid"), not back at $before"
+}
+
+# The picture of a window of client area "left top width height" at zoom 2, centred: the wall
+# tile exact, and black around the picture.
+picture_doubled_in_middle() {
+    local shot=$1 x y w h left top
+    read -r x y w h <<<"$2"
+    left=$((x + (w - 990) / 2))
+    top=$((y + (h - 894) / 2))
+    import -window root "$shot"
+    wall_tile_exact "$shot" 2 $left $top &&
+        [ "$(pixel_at "$shot" $((x + 2)) $((y + 2)))" = "0,0,0" ] &&
+        [ "$(pixel_at "$shot" $((x + w - 3)) $((y + h - 3)))" = "0,0,0" ]
+}
+
+scenario_resized() {
+    open_briquo
+    settled_frame "$wid" >/dev/null
+    xdotool windowmove --sync "$wid" 100 60
+    settled_frame "$wid" >/dev/null
+    xdotool windowsize --sync "$wid" 1200 1000
+    sized() { [ "$(client_size "$wid")" = "1200 x 1000" ]; }
+    wait_for 300 sized || fail "the window is $(client_size "$wid"), not 1200 x 1000"
+    local before
+    before=$(client_of "$wid")
+    wait_for 100 picture_doubled_in_middle "$shots/resized.png" "$before" ||
+        fail "the window at $before does not show the game at zoom 2 in its middle"
+
+    wmctrl -i -r "$wid" -b add,maximized_vert,maximized_horz
+    maximised() { [ "$(client_of "$wid")" != "$before" ] && [ "$(client_size "$wid")" != "1200 x 1000" ]; }
+    wait_for 300 maximised || fail "the window was not maximised: $(client_of "$wid")"
+    settled_frame "$wid" >/dev/null
+    wait_for 100 picture_doubled_in_middle "$shots/maximised.png" "$(client_of "$wid")" ||
+        fail "the maximised window at $(client_of "$wid") does not show the game at zoom 2 in its middle"
+
+    wmctrl -i -r "$wid" -b remove,maximized_vert,maximized_horz
+    restored() { [ "$(client_of "$wid")" = "$before" ]; }
+    wait_for 300 restored || fail "restored, the window is at $(client_of "$wid"), not back at $before"
 }
 
 scenario_refused() {

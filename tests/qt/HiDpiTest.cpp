@@ -7,15 +7,17 @@
 
 namespace briquo::test {
 
-using HiDpiTest = WindowFixture;
+namespace {
 
-TEST_F(HiDpiTest, EveryTilePixelIsACrispTwoByTwoBlock) {
-    ASSERT_EQ(window->devicePixelRatio(), 2.0);
+// Cells 3 to 14 of the well's second row show the twelve tiles, code 0 first.
+void paintEveryTile(MainWindow& window) {
     for (int code = 0; code < cell::kCodeCount; ++code) {
-        window->paintCell(static_cast<std::int16_t>(3 + code), 1, static_cast<std::int16_t>(code));
+        window.paintCell(static_cast<std::int16_t>(3 + code), 1, static_cast<std::int16_t>(code));
     }
-    const QImage shown = grabWindow();
-    ASSERT_EQ(shown.size(), QSize(990, 894));
+}
+
+// Each pixel of those tiles is a zoom × zoom block of the screen, the picture's top left at origin.
+void expectEveryTileInBlocks(const QImage& shown, int zoom, QPoint origin) {
     const TileSet tiles;
     for (int code = 0; code < cell::kCodeCount; ++code) {
         const QImage tile =
@@ -23,17 +25,41 @@ TEST_F(HiDpiTest, EveryTilePixelIsACrispTwoByTwoBlock) {
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 16; ++x) {
                 const QRgb expected = code <= 9 ? recipePixel(code, x, y) : tile.pixel(x, y);
-                const int left = 2 * ((3 + code) * 16 + x);
-                const int top = 2 * (16 + y);
-                for (int dy = 0; dy < 2; ++dy) {
-                    for (int dx = 0; dx < 2; ++dx) {
-                        ASSERT_EQ(shown.pixel(left + dx, top + dy), expected)
+                const QPoint block = origin + zoom * QPoint((3 + code) * 16 + x, 16 + y);
+                for (int dy = 0; dy < zoom; ++dy) {
+                    for (int dx = 0; dx < zoom; ++dx) {
+                        ASSERT_EQ(shown.pixel(block + QPoint(dx, dy)), expected)
                             << "code " << code << " pixel " << x << "," << y;
                     }
                 }
             }
         }
     }
+}
+
+}  // namespace
+
+using HiDpiTest = WindowFixture;
+
+TEST_F(HiDpiTest, EveryTilePixelIsACrispTwoByTwoBlock) {
+    ASSERT_EQ(window->devicePixelRatio(), 2.0);
+    paintEveryTile(*window);
+    const QImage shown = grabWindow();
+    ASSERT_EQ(shown.size(), QSize(990, 894));
+    expectEveryTileInBlocks(shown, 2, QPoint(0, 0));
+}
+
+// Zoom 3 on a window of Qt's scale 2 puts game pixels between logical ones: the controls are
+// rounded out to cover them, and each tile pixel is still an exact 3 × 3 block.
+TEST_F(HiDpiTest, AZoomThatIsNoMultipleOfQtsScaleStillDrawsEachTilePixelAsAnExactBlock) {
+    paintEveryTile(*window);
+    window->resize(800, 700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(800, 700); }, 5000));
+    ASSERT_EQ(window->shownZoom(), 3);
+    // 1600 × 1400 screen pixels hold 1485 × 1341, centred on the logical pixel grid.
+    const QPoint origin(56, 28);
+    EXPECT_EQ(window->pictureZoom().origin, origin);
+    expectEveryTileInBlocks(grabWindow(), 3, origin);
 }
 
 }  // namespace briquo::test

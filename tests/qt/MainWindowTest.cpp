@@ -19,21 +19,8 @@ namespace briquo::test {
 
 namespace {
 
-constexpr QRgb kBlack = 0xff000000u;
-
 QRect placeInWindow(const QWidget& window, const QWidget& control) {
     return {control.mapTo(&window, QPoint(0, 0)), control.size()};
-}
-
-// How many pixels of the rectangle are not black.
-int litPixels(const QImage& image, const QRect& rect) {
-    int lit = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            lit += image.pixel(x, y) != kBlack ? 1 : 0;
-        }
-    }
-    return lit;
 }
 
 // Compares the window's pixels at cell (col, row) with the recipe, for the tile rows given.
@@ -69,7 +56,7 @@ TEST_F(MainWindowTest, EveryControlSitsAtItsPlaceAndSize) {
         {"heloff", {328, 416, 73, 17}},   {"hel", {408, 416, 65, 17}},     {"Label4", {400, 432, 81, 17}},
     };
     EXPECT_EQ(window->size(), QSize(495, 447));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->minimumSize(), QSize(495, 447)) << "the design's size is the smallest";
     EXPECT_EQ(window->windowTitle(), "BRIQUO");
     for (const Place& place : places) {
         const auto* control = window->findChild<QWidget*>(place.name);

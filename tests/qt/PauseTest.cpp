@@ -17,7 +17,6 @@ namespace briquo::test {
 
 namespace {
 
-constexpr QRgb kBlack = 0xff000000u;
 // Everything left of the panels: the well, its walls and the masks.
 const QRect kWellSide(0, 0, 321, 447);
 const QRect kPanels(328, 0, 167, 447);
@@ -56,23 +55,7 @@ int litOutsideTheLines(const QImage& image, const QRect& rect, const QWidget& ov
         const auto* line = overlay.findChild<QWidget*>(name);
         lines += QRect(line->mapTo(overlay.window(), QPoint(0, 0)), line->size());
     }
-    int lit = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            lit += image.pixel(x, y) != kBlack && !lines.contains(QPoint(x, y)) ? 1 : 0;
-        }
-    }
-    return lit;
-}
-
-int litPixels(const QImage& image, const QRect& rect) {
-    int lit = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            lit += image.pixel(x, y) != kBlack ? 1 : 0;
-        }
-    }
-    return lit;
+    return litPixels(image, rect, lines);
 }
 
 // The panels as they look with the preview's cells painted black.

@@ -8,12 +8,10 @@
 #include <functional>
 
 #include "flow/Headless.h"
-#include "recording/GameRecorder.h"
 #include "recording/Playback.h"
-#include "replay/Replay.h"
 #include "session/GameSession.h"
 #include "tests/support/MessageSinkSpy.h"
-#include "tests/support/RecordedGame.h"
+#include "tests/support/RecordedGames.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/qt/BoardWidget.h"
@@ -21,8 +19,6 @@
 
 namespace briquo {
 namespace {
-
-using test::shortGame;
 
 // The well rows of a board, as the state text writes them.
 std::string wellText(const std::function<std::int16_t(int, int)>& code) {
@@ -85,7 +81,7 @@ Watched watch(const recording::Recording& recording) {
 // under a caption that says it is a recording, touches no score file, and says once that it
 // played out as recorded.
 TEST(WatchedGames, EndInTheRecordedWell) {
-    const recording::Recording game = shortGame();
+    const recording::Recording game = test::shortRecordedGame();
     ASSERT_NE(outcomeWell(game.outcome).find_first_not_of("0\n"), std::string::npos);
     const Watched watched = watch(game);
     EXPECT_EQ(watched.title, "BRIQUO - recording 20261220-093012-1840");
@@ -99,7 +95,7 @@ TEST(WatchedGames, EndInTheRecordedWell) {
 // A recording that does not play as stored says so in the window's title and in its one end
 // signal, and stops there.
 TEST(WatchedGames, SayWhenTheyPlayOtherwise) {
-    recording::Recording changed = shortGame();
+    recording::Recording changed = test::shortRecordedGame();
     changed.masks.at(1).mask = input::inRight;
     const Watched watched = watch(changed);
     EXPECT_EQ(watched.title, "BRIQUO - recording 20261220-093012-1840 plays otherwise");
@@ -132,7 +128,7 @@ TEST_F(WatchInstead, ThePlayersGameComesBackAsItWasLeft) {
     window->setPlayerAside(QStringLiteral("20261220-093012Z-1840"));
     test::MessageSinkSpy messages;
     GameSession watched(clock, input, *window, *window, messages, scoreFile(),
-                        PlayMode{std::nullopt, shortGame()});
+                        PlayMode{std::nullopt, test::shortRecordedGame()});
     window->drive(watched);
     EXPECT_EQ(window->windowTitle(), "BRIQUO - recording 20261220-093012Z-1840");
     EXPECT_FALSE(window->paused()) << "the watch plays, whatever the player's game";

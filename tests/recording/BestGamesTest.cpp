@@ -35,7 +35,7 @@ Recording gameOf(int points, int lines, int level, std::int64_t playedMs, bool f
     Recording r;
     r.finished = finished;
     for (int i = 0; i < kRankSlots; ++i) {
-        r.start.ranking.rankNames[static_cast<std::size_t>(i)] = std::string(nameBytes, 'n');
+        r.start.title.ranking.rankNames[static_cast<std::size_t>(i)] = std::string(nameBytes, 'n');
     }
     // Ticks a little late or early, as a window's come: the readings do not fold into repeats.
     std::minstd_rand late(1);

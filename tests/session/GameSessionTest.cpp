@@ -11,16 +11,14 @@
 
 #include "flow/Headless.h"
 #include "ranking/ScoreFile.h"
-#include "recording/GameRecorder.h"
 #include "recording/Playback.h"
 #include "recording/RecordingFiles.h"
-#include "replay/Replay.h"
 #include "session/GameSession.h"
 #include "tests/ranking/ScratchFolder.h"
 #include "tests/support/FixedWallClock.h"
 #include "tests/support/MessageSinkSpy.h"
 #include "tests/support/NamePromptSpy.h"
-#include "tests/support/RecordedGame.h"
+#include "tests/support/RecordedGames.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/ScriptedPauseButton.h"
 
@@ -154,12 +152,10 @@ TEST(GameSession, ReadsTheRankingAtTheStartAndWritesItAtOkAndAtTheEnd) {
     EXPECT_EQ(inodeOf(scoreFile), atEndFile) << "a second end saved again";
 }
 
-using test::shortGame;
-
 // A watch plays the recording at its own pace and tells its driver how it ended: played out, or
 // departed with the first difference. Either way it never writes the score file.
 TEST(GameSession, AWatchEndsPlayedOutOrDepartedAndWritesNoScoreFile) {
-    const recording::Recording recorded = shortGame();
+    const recording::Recording recorded = shortRecordedGame();
     recording::Recording changed = recorded;
     changed.masks.at(1).mask = inRight;
     const std::int64_t lastingMs = recorded.readings.back() - recorded.readings.front();

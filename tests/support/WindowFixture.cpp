@@ -40,6 +40,17 @@ QRgb recipePixel(int code, int x, int y) {
     return bevel.fill;
 }
 
+int litPixels(const QImage& image, const QRect& rect, const QRegion& passedOver) {
+    const QRgb black = qRgb(0, 0, 0);
+    int lit = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            lit += image.pixel(x, y) != black && !passedOver.contains(QPoint(x, y)) ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
 bool showExposed(QWidget& window) {
     window.show();
     return QTest::qWaitForWindowExposed(&window);

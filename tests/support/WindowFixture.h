@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
@@ -23,6 +24,9 @@ namespace briquo::test {
 
 // The tile recipe as the game's design gives it, pixel (x, y) of tile code 0 to 9.
 QRgb recipePixel(int code, int x, int y);
+
+// How many pixels of the rectangle are not black, those in passedOver not counted.
+int litPixels(const QImage& image, const QRect& rect, const QRegion& passedOver = QRegion());
 
 // Shows a window and waits until it is exposed; false when it never was.
 bool showExposed(QWidget& window);

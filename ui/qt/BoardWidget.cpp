@@ -10,24 +10,30 @@ namespace briquo {
 
 BoardWidget::BoardWidget(int cols, int rows, const TileSet& tiles, QWidget* parent)
     : QWidget(parent),
+      Zoomable(static_cast<QWidget&>(*this)),
       tiles_(tiles),
       cols_(cols),
       rows_(rows),
       codes_(static_cast<std::size_t>(cols * rows)) {
-    setFixedSize(cols * TileSet::kSize, rows * TileSet::kSize);
-    // Every pixel is covered by a tile: nothing behind needs painting first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGamePlace(QRect(0, 0, cols * TileSet::kSize, rows * TileSet::kSize));
+}
+
+void BoardWidget::zoomChanged() {
+    // Every pixel is covered by a tile, so nothing behind needs painting first; unless the zoom
+    // made the widget a hair larger than its tiles.
+    setAttribute(Qt::WA_OpaquePaintEvent, paintsWholeWidget());
 }
 
 void BoardWidget::paintCell(int col, int row, std::int16_t code) {
     codes_[static_cast<std::size_t>(row * cols_ + col)] = code;
-    update(cellRect(col, row));
+    update(widgetRect(cellRect(col, row)));
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
-    // No smoothing: at a device pixel ratio of 2 each tile pixel becomes a crisp 2 × 2 block.
+    // No smoothing: at any zoom each tile pixel becomes a crisp block of screen pixels.
     QPainter painter(this);
-    const QRect dirty = event->rect();
+    painter.setWorldTransform(gameToWidget());
+    const QRect dirty = gameRect(event->rect());
     const int colFrom = std::max(0, dirty.left() / TileSet::kSize);
     const int colTo = std::min(cols_ - 1, dirty.right() / TileSet::kSize);
     const int rowFrom = std::max(0, dirty.top() / TileSet::kSize);

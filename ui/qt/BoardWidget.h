@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "ui/qt/TileSet.h"
+#include "ui/qt/Zoomable.h"
 
 namespace briquo {
 
 // A grid of 16 × 16 cells, each showing the tile of its code: the 20 × 30 board of the main
-// window and the 5 × 5 "NEXT" preview. Cell (col, row) lies at (16·col, 16·row).
-class BoardWidget : public QWidget {
+// window and the 5 × 5 "NEXT" preview. Cell (col, row) lies at (16·col, 16·row) game pixels,
+// each tile pixel an exact block at the window's zoom.
+class BoardWidget : public QWidget, public Zoomable {
   public:
     BoardWidget(int cols, int rows, const TileSet& tiles, QWidget* parent);
 
@@ -26,6 +28,7 @@ class BoardWidget : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void zoomChanged() override;
 
   private:
     const TileSet& tiles_;

@@ -2,67 +2,40 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #pragma once
 
-#include <QImage>
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QSize>
 #include <QTimer>
-#include <QWidget>
+#include <functional>
 #include <optional>
+
+class QWidget;
 
 namespace briquo {
 
-// The main window's picture on a full screen: the game's 495 × 447 area drawn at a whole zoom,
-// each tile pixel an exact block, centred on black. It lies over the window's own controls,
-// which go on carrying out the game beneath it: each time they change, the picture is drawn anew
-// from them, and a click on it goes to the control under that place.
-class FullScreenStage : public QWidget {
-    Q_OBJECT
-
-  public:
-    explicit FullScreenStage(QWidget* mainWindow);
-
-    // zoom is in the screen's own pixels per game pixel; left and top place the picture there.
-    void place(int zoom, QPoint topLeft);
-    int zoom() const { return zoom_; }
-    // The picture's place in the screen's own pixels.
-    QRect pictureRect() const;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-  private:
-    QImage drawGame();
-    QRectF pictureInWidget() const;
-    void forward(QMouseEvent* event);
-
-    QWidget* mainWindow_;
-    int zoom_ = 1;
-    QPoint topLeft_;  // screen pixels
-    QImage shown_;    // the game as last drawn
-    bool drawing_ = false;
-    QPointer<QWidget> pressed_;  // the control a press went to, which gets its release
-};
-
-// Full screen (F11, the menu) and --fullscreen: the window covers the screen and shows the stage;
-// asked again, the window gets back its size and place. A window manager that will not make it
-// full screen within a few seconds is taken at its word: one line says so and the game stays a
-// window.
+// Full screen (F11, the menu) and --fullscreen: the window covers the screen, where it draws the
+// game at the largest whole zoom, with room for the help card at the picture's right; asked again,
+// the window gets back its size and place. A window manager that will not make it full screen within a
+// few seconds is taken at its word: one line says so and the game stays a window.
 class FullScreen : public QObject {
   public:
-    explicit FullScreen(QWidget* mainWindow);
+    // changed is called whenever the window's full screen begins or ends, for it to lay out its
+    // picture anew.
+    FullScreen(QWidget* mainWindow, std::function<void()> changed);
 
     void toggle();
     void enter();
     void leave();
     bool active() const { return state_ == State::active; }
+    // Neither full screen nor on the way to it or back.
+    bool windowed() const { return state_ == State::windowed; }
 
-    // Where the help card's frame goes while the main window is full screen: against the right
-    // of the game's picture, tops level, kept on the screen; none while it is a window.
-    static std::optional<QPoint> helpDock(const QWidget& mainWindow, QSize cardFrame);
+    // Screen pixels kept free at the picture's right for the help card: its client area at Qt's
+    // scale and the window manager's frame around it. None while the window is not full screen.
+    std::optional<int> cardRoom() const;
+
+    // The size the window takes again when it leaves full screen (a zoom chosen meanwhile).
+    void setWindowSize(QSize size) { windowSize_ = size; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,12 +46,14 @@ class FullScreen : public QObject {
     void settle();
     void refused();
     void backToWindow();
+    bool coversScreen() const;
 
     QWidget* mainWindow_;
-    FullScreenStage* stage_;
+    std::function<void()> changed_;
     State state_ = State::windowed;
     QPoint windowPlace_;  // the client area's top left before full screen
     QSize windowSize_;
+    int frameWidth_ = 0;  // what the window manager adds to a window's width, seen before full screen
     QTimer answerLimit_;
 };
 

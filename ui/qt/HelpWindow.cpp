@@ -9,8 +9,8 @@
 
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
-#include "ui/qt/FullScreen.h"
 #include "ui/qt/KeepUnminimised.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/NativeFrame.h"
 
 namespace briquo {
@@ -77,9 +77,10 @@ void makeCardPicture(QWidget* parent, const char* name, const QPixmap& picture, 
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& sword)
-    : QWidget(mainWindow,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus),
+HelpWindow::HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& sword, Place place)
+    : QWidget(mainWindow, place == Place::beside ? Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                       Qt::WindowDoesNotAcceptFocus
+                                                 : Qt::Widget),
       mainWindow_(mainWindow) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -137,7 +138,9 @@ void HelpWindow::changeEvent(QEvent* event) {
 void HelpWindow::showEvent(QShowEvent* event) {
     if (!loaded_) {
         loaded_ = true;
-        keepUnminimised(this, mainWindow_);
+        if (isWindow()) {
+            keepUnminimised(this, mainWindow_);
+        }
         dockTimer_.start();
     }
     QWidget::showEvent(event);
@@ -162,10 +165,20 @@ void HelpWindow::hlp_Timer() {
     if (mainWindow_ == nullptr) {
         return;
     }
-    // On a full screen the card stands beside the game's picture instead of the window's edge.
-    if (const std::optional<QPoint> dock = FullScreen::helpDock(*mainWindow_, frameGeometry().size())) {
-        move(*dock);
+    const auto* game = qobject_cast<const MainWindow*>(mainWindow_.data());
+    if (!isWindow()) {
+        if (game != nullptr) {
+            move(game->helpCardPlace());
+        }
         return;
+    }
+    // On a full screen, or a window larger than its picture, the card stands beside the picture
+    // instead of the window's edge.
+    if (game != nullptr) {
+        if (const std::optional<QPoint> dock = game->helpDock(frameGeometry().size())) {
+            move(*dock);
+            return;
+        }
     }
     const QRect outer = mainWindow_->frameGeometry();
     QPoint dock(outer.x() + outer.width(), outer.y());

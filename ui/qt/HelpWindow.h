@@ -21,14 +21,19 @@ class HelpWindow : public QWidget {
     static constexpr int kClientHeight = 447;  // the main window's client height
     static constexpr int kDockPeriodMs = 33;
 
+    // Where the card stands: a window of its own beside the main window, or, where the display
+    // grants no window places, inside the main window, at the right of its picture.
+    enum class Place { beside, inside };
+
     // orb and sword are the main window's tile pictures; they are shown stretched to 32 × 32.
-    HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& sword);
+    HelpWindow(QWidget* mainWindow, const QPixmap& orb, const QPixmap& sword, Place place = Place::beside);
 
     // Its only way to close: the main window asks (HELPOFF, or its own closing).
     void closeFromMainWindow();
 
     // Left against the main window's outer right edge, tops level. Never kept on the screen: with
-    // the main window near the right edge the card goes partly or wholly off it.
+    // the main window near the right edge the card goes partly or wholly off it. A card inside the
+    // main window goes where the main window keeps room for it.
     void hlp_Timer();
 
     // The docking timer, "hlp" by its object name.

@@ -2,16 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #pragma once
 
-#include <QLabel>
+#include "ui/qt/Controls.h"
 
 namespace briquo {
 
 // A one-line label whose letters are centred by their ink, not by the font's line: a font whose
 // line is taller than the label would otherwise lose the tops of its tallest glyphs (the start
 // prompt's brackets). Centred across as a centred QLabel is.
-class InkCentredLabel : public QLabel {
+class InkCentredLabel : public GameLabel {
   public:
-    InkCentredLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+    InkCentredLabel(const QString& text, QWidget* parent) : GameLabel(text, parent) {}
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
-#include <QLabel>
 #include <QMenu>
+#include <QScreen>
+#include <QtMath>
+#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -15,10 +18,15 @@
 #include "ui/qt/CentreOnScreen.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/FullScreen.h"
 #include "ui/qt/GameMenu.h"
+#include "ui/qt/HelpWindow.h"
 #include "ui/qt/InkCentredLabel.h"
 #include "ui/qt/PauseOverlay.h"
 #include "ui/qt/SessionLog.h"
+#include "ui/qt/WindowPlaces.h"
+#include "ui/qt/ZoomFit.h"
+#include "ui/qt/Zoomable.h"
 
 namespace briquo {
 
@@ -78,7 +86,9 @@ MainWindow::MainWindow(QWidget* parent)
         icon.addFile(QStringLiteral(":/briquo/icons/briquo-%1.png").arg(size));
     }
     setWindowIcon(icon);
-    setFixedSize(kClientWidth, kClientHeight);
+    // The design's size is the smallest: a larger window draws the picture at a larger zoom.
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
     fillBlack(*this);
     setFont(fonts::windowFont());
     setCursor(Qt::ArrowCursor);
@@ -92,6 +102,8 @@ MainWindow::MainWindow(QWidget* parent)
     phaseTimer_.setTimerType(Qt::PreciseTimer);
     connect(&phaseTimer_, &QTimer::timeout, this, &MainWindow::runDue);
 
+    fullScreen_ = new FullScreen(this, [this] { layOutPicture(); });
+    setHelpCardInside(!windowPlacesGranted());
     centreOnScreen(this);
 }
 
@@ -115,7 +127,6 @@ void MainWindow::buildControls() {
 
     board_ = new BoardWidget(kBoardCols, kBoardRows, tiles_, this);
     board_->setObjectName("mm");
-    board_->move(0, 0);
 
     // The font's line is taller than the label: centred by the ink, the brackets keep their tops.
     startPrompt_ = new InkCentredLabel("[SPACEKEY]or[BUTTON1] START", this);
@@ -134,28 +145,25 @@ void MainWindow::buildControls() {
          Qt::black, nullptr},
     };
     for (const LabelPlace& place : labels) {
-        QLabel* label = nullptr;
+        GameLabel* label = nullptr;
         if (place.click != nullptr) {
             auto* button = new ClickLabel(QString::fromLatin1(place.text), this);
             connect(button, &ClickLabel::clicked, this, place.click);
             label = button;
         } else {
-            label = new QLabel(QString::fromLatin1(place.text), this);
+            label = new GameLabel(QString::fromLatin1(place.text), this);
         }
         placeLabel(*label, place.name, place.place, place.font, place.alignment, place.foreground,
                    place.background);
     }
 
     logo_ = makePicture(this, "torvik", QPixmap(":/briquo/torvik.png"), 0, twips(2040, 5760, 840, 480));
-    wipe_ = new QWidget(this);
-    wipe_->setObjectName("wipe");
-    wipe_->setGeometry(twips(1200, 6360, 1440, 240));
-    fillBlack(*wipe_);
+    wipe_ = makeLabel(this, "wipe", QString(), twips(1200, 6360, 1440, 240), windowFont, Qt::AlignLeft);
 
     auto* next = makeFrame(this, "Frame7", "NEXT", twips(4920, 120, 2175, 1575));
     previewBoard_ = new BoardWidget(5, 5, tiles_, next);
     previewBoard_->setObjectName("nex");
-    previewBoard_->move(twips(480, 240, 0, 0).topLeft());
+    previewBoard_->setGamePlace(QRect(twips(480, 240, 0, 0).topLeft(), previewBoard_->gamePlace().size()));
 
     const QFont panelFont = fonts::pGothic(21, true, true);
     for (const PanelPlace& place : kPanels) {
@@ -179,9 +187,8 @@ void MainWindow::buildControls() {
     titlePicture_ = makePicture(this, "tit1", QPixmap(":/briquo/title.png"), 1, twips(240, 1080, 4530, 3030));
 
     // Over everything left of the panels (the well, its walls and both masks) and over the preview.
-    pauseOverlay_ =
-        new PauseOverlay(twips(0, 0, 4815, 6735),
-                         QRect(previewBoard_->mapTo(this, QPoint(0, 0)), previewBoard_->size()), this);
+    pauseOverlay_ = new PauseOverlay(
+        twips(0, 0, 4815, 6735), previewBoard_->gamePlace().translated(next->gamePlace().topLeft()), this);
 }
 
 // The commands this window carries out itself; the program wires the others (full screen, the
@@ -358,7 +365,7 @@ MainWindow::Picture MainWindow::picture() const {
     for (std::size_t i = 0; i < rankLines_.size(); ++i) {
         shown.rankLines[i] = rankLines_[i]->text();
     }
-    shown.wipe = wipe_->geometry();
+    shown.wipe = wipe_->gamePlace();
     shown.wipeShown = wipe_->isVisibleTo(this);
     shown.titleShown = titlePicture_->isVisibleTo(this);
     return shown;
@@ -381,7 +388,7 @@ void MainWindow::showPicture(const Picture& picture) {
     for (std::size_t i = 0; i < rankLines_.size(); ++i) {
         rankLines_[i]->setText(picture.rankLines[i]);
     }
-    wipe_->setGeometry(picture.wipe);
+    wipe_->setGamePlace(picture.wipe);
     wipe_->setVisible(picture.wipeShown);
     showTitleOverlay(picture.titleShown);
 }
@@ -451,6 +458,94 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    layOutPicture();
+    QWidget::resizeEvent(event);
+}
+
+void MainWindow::layOutPicture() {
+    const qreal ratio = devicePixelRatioF();
+    // A card inside the window is part of its picture, at Qt's scale as it is beside a window.
+    const std::optional<int> cardRoom =
+        roomForCard_ ? std::optional(qRound(HelpWindow::kClientWidth * ratio)) : fullScreen_->cardRoom();
+    const PictureZoom zoom = pictureZoomFor(size(), ratio, cardRoom);
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        Zoomable::zoomChildren(*this, zoom_);
+    }
+    if (helpCardInside()) {
+        sideWindows_.help()->move(helpCardPlace());
+    }
+}
+
+int MainWindow::smallestZoom() const {
+    return std::max(1, qCeil(devicePixelRatioF() - 1e-6));
+}
+
+std::vector<int> MainWindow::zoomsThatFit() const {
+    std::vector<int> zooms{smallestZoom()};
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) {
+        return zooms;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize free = screen->availableGeometry().size() * ratio;
+    // The window manager frames the card as it frames the window; in a full screen, as it did.
+    const int frameWidth = qRound((frameGeometry().width() - width()) * ratio);
+    const int frameHeight = qRound((frameGeometry().height() - height()) * ratio);
+    const int card = qRound(HelpWindow::kClientWidth * ratio) + (windowPlacesGranted() ? frameWidth : 0);
+    for (int zoom = zooms.back() + 1; zoom * kGameWidth + frameWidth + card <= free.width() &&
+                                      zoom * kGameHeight + frameHeight <= free.height();
+         ++zoom) {
+        zooms.push_back(zoom);
+    }
+    return zooms;
+}
+
+void MainWindow::zoomTo(int zoom) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = windowSizeFor(std::max(zoom, smallestZoom()), ratio,
+                                     roomForCard_ ? qRound(HelpWindow::kClientWidth * ratio) : 0);
+    if (!fullScreen_->windowed()) {
+        fullScreen_->setWindowSize(size);
+        return;
+    }
+    if (isMaximized()) {
+        showNormal();
+    }
+    resize(size);
+    // Grown past the screen's edge, the frame comes back onto it.
+    if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        const QRect outer(frameGeometry().topLeft(), size + (frameGeometry().size() - this->size()));
+        const QPoint inside(
+            std::max(free.x(), std::min(outer.x(), free.x() + free.width() - outer.width())),
+            std::max(free.y(), std::min(outer.y(), free.y() + free.height() - outer.height())));
+        if (inside != outer.topLeft()) {
+            move(inside);
+        }
+    }
+}
+
+std::optional<QPoint> MainWindow::helpDock(QSize cardFrame) const {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr || !isVisible()) {
+        return std::nullopt;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QRect picture = zoom_.pictureRect();
+    const int right = picture.x() + picture.width();
+    // A full screen keeps room for the card; a window made larger may have it too.
+    if (!fullScreen_->active() && qRound(width() * ratio) - right < qRound(cardFrame.width() * ratio)) {
+        return std::nullopt;
+    }
+    const QRect area = screen->geometry();
+    QPoint dock = mapToGlobal(QPoint(qCeil(right / ratio - 1e-6), qFloor(picture.y() / ratio + 1e-6)));
+    dock.setX(std::min(dock.x(), area.x() + area.width() - cardFrame.width()));
+    dock.setY(std::max(area.y(), std::min(dock.y(), area.y() + area.height() - cardFrame.height())));
+    return dock;
+}
+
 void MainWindow::paintCell(std::int16_t col, std::int16_t row, std::int16_t code) {
     board_->paintCell(col, row, code);
 }
@@ -468,7 +563,7 @@ void MainWindow::setRankLine(std::int16_t i, const std::string& text) {
 }
 
 void MainWindow::placeWipe(std::int16_t top, std::int16_t left, std::int16_t width) {
-    wipe_->setGeometry(left, top, width, TileSet::kSize);
+    wipe_->setGamePlace(QRect(left, top, width, TileSet::kSize));
 }
 
 void MainWindow::showWipe(bool visible) {
@@ -483,9 +578,13 @@ void MainWindow::showTitleOverlay(bool visible) {
 }
 
 // What changed is painted and shown first, so each step of the wipe is on the screen while the
-// game waits; update() would only show it after the pause.
+// game waits; update() would only show it after the pause. Only what changed, as the next frame
+// would paint it: a whole window at a large zoom would cost time the pause does not have.
 void MainWindow::pauseMs(std::int16_t ms) {
-    repaint();
+    if (isVisible()) {
+        QEvent paintNow(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(this, &paintNow);
+    }
     sleeper_(std::chrono::milliseconds(ms));
 }
 
@@ -506,10 +605,43 @@ void MainWindow::openNamePrompt(std::int16_t rankSlot) {
 
 void MainWindow::hel_Click() {
     sideWindows_.hel_Click();
+    makeRoomForHelpCard();
 }
 
 void MainWindow::heloff_Click() {
     sideWindows_.heloff_Click();
+    makeRoomForHelpCard();
+}
+
+void MainWindow::setHelpCardInside(bool inside) {
+    sideWindows_.setCardPlace(inside ? HelpWindow::Place::inside : HelpWindow::Place::beside);
+}
+
+bool MainWindow::helpCardInside() const {
+    return sideWindows_.help() != nullptr && !sideWindows_.help()->isWindow();
+}
+
+// A card inside the window widens it by the card, unless the window's size is the screen's to
+// say (full screen, maximised): then the picture moves over to make room.
+void MainWindow::makeRoomForHelpCard() {
+    const bool inside = helpCardInside();
+    if (inside == roomForCard_) {
+        return;
+    }
+    roomForCard_ = inside;
+    const int card = inside ? HelpWindow::kClientWidth : -HelpWindow::kClientWidth;
+    const QSize widened(width() + card, height());
+    setMinimumSize(kClientWidth + (inside ? HelpWindow::kClientWidth : 0), kClientHeight);
+    if (fullScreen_->windowed() && !isMaximized()) {
+        resize(widened);
+    }
+    layOutPicture();
+}
+
+QPoint MainWindow::helpCardPlace() const {
+    const QRect picture = zoom_.pictureRect();
+    const qreal ratio = devicePixelRatioF();
+    return {qCeil((picture.x() + picture.width()) / ratio - 1e-6), qFloor(picture.y() / ratio + 1e-6)};
 }
 
 }  // namespace briquo

@@ -7,20 +7,22 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "flow/NamePrompt.h"
 #include "rules/Game.h"
 #include "ui/qt/DestroyedWindowWatch.h"
+#include "ui/qt/PictureZoom.h"
 #include "ui/qt/SideWindows.h"
 #include "ui/qt/TileSet.h"
-
-class QLabel;
 
 namespace briquo {
 
 class BoardWidget;
 class CaptionFrame;
+class FullScreen;
+class GameLabel;
 class GameMenu;
 class GameSession;
 class ClickLabel;
@@ -28,10 +30,14 @@ class PauseOverlay;
 class PictureBox;
 
 // Form1, the main window: the well, the "NEXT" preview, the panels, the ranking, the title overlay
-// and the wipe bar, laid out at fixed pixels. It carries out the board view for the game session,
-// lends it the name prompt, hands it the pause keys and the close box, and wakes it with one
-// precise single-shot timer at each moment it says it is due. Every control has the object name
-// of the game's design ("mm", "Frame7", "hiscore", "tit1", ...).
+// and the wipe bar, laid out at fixed game pixels. It carries out the board view for the game
+// session, lends it the name prompt, hands it the pause keys and the close box, and wakes it with
+// one precise single-shot timer at each moment it says it is due. Every control has the object
+// name of the game's design ("mm", "Frame7", "hiscore", "tit1", ...).
+// The window opens at its design size, as Qt's scale factor draws it. Made larger (dragged,
+// maximised, full screen, or a zoom asked for) it draws the same picture at the largest whole
+// zoom its size holds, centred on black, each tile pixel an exact block; its smallest size is the
+// design's.
 class MainWindow : public QWidget, public BoardView, public NamePrompt {
     Q_OBJECT
   public:
@@ -95,6 +101,29 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // F1: the help card opens, or closes when it is open, as HELPON and HELPOFF do.
     void toggleHelpCard();
 
+    // The zoom of the picture. shownZoom is the whole zoom it is drawn at now, in the screen's own
+    // pixels per game pixel (Qt's scale factor included); zoomsThatFit the whole zooms, from the
+    // smallest, at which the window and the help card beside it fit the screen's free area. A
+    // window takes the size of the zoom asked for (the smallest when less is asked) and stays on
+    // the screen; a full screen keeps its zoom and takes that size when it is left.
+    int shownZoom() const { return zoom_.wholeZoom(); }
+    std::vector<int> zoomsThatFit() const;
+    void zoomTo(int zoom);
+    // How and where the picture is drawn in the window.
+    const PictureZoom& pictureZoom() const { return zoom_; }
+
+    // F11 and --fullscreen.
+    FullScreen& fullScreen() { return *fullScreen_; }
+
+    // Where the help card's frame goes when there is room for it at the right of the picture,
+    // inside the window (a full screen, a window made larger): against the picture, tops level,
+    // kept on the screen. None when the card goes beside the window.
+    std::optional<QPoint> helpDock(QSize cardFrame) const;
+    // Where the display grants no window places, the help card is drawn inside the window, at
+    // the right of the picture and at Qt's scale; helpCardPlace is its top left there.
+    void setHelpCardInside(bool inside);
+    QPoint helpCardPlace() const;
+
     // The board view.
     void paintCell(std::int16_t col, std::int16_t row, std::int16_t code) override;
     void paintPreviewCell(std::int16_t x, std::int16_t y, std::int16_t code) override;
@@ -135,6 +164,8 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     void changeEvent(QEvent* event) override;
     // A right click anywhere on the window, or the Menu key where Qt makes one of it.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A new size draws the picture at the zoom it holds.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // What the board view shows: the cells, the preview, the panels, the ranking lines, the wipe
@@ -144,7 +175,7 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
         std::vector<std::int16_t> preview;
         std::array<QString, 5> panels;     // by Panel
         std::array<QString, 5> rankLines;  // the top five
-        QRect wipe;
+        QRect wipe;  // in game pixels
         bool wipeShown = false;
         bool titleShown = false;
     };
@@ -153,6 +184,13 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
 
     void buildControls();
     void wireCommands();
+    // Places the controls for the window's size, its full screen and Qt's scale.
+    void layOutPicture();
+    // The zoom at which the window, in its frame, shows nothing but the picture.
+    int smallestZoom() const;
+    bool helpCardInside() const;
+    // The card opened or closed inside the window: the window widens or narrows by it.
+    void makeRoomForHelpCard();
     void Form_Unload();
     void nativeWindowDestroyed(QWidget* window);
     void leaveGame();
@@ -173,17 +211,20 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     DestroyedWindowWatch destroyedWindows_;
     bool unloaded_ = false;
     bool watchShown_ = false;
-    QString recordingName_;  // the watched recording's, for the caption
+    QString recordingName_;     // the watched recording's, for the caption
+    PictureZoom zoom_;          // as the controls are placed now
+    bool roomForCard_ = false;  // the window holds the help card at the picture's right
+    FullScreen* fullScreen_ = nullptr;
 
     BoardWidget* board_ = nullptr;         // "mm": mm(0) to mm(599)
     BoardWidget* previewBoard_ = nullptr;  // "nex": nex(0) to nex(24), in the NEXT frame
-    std::array<QLabel*, 5> panels_{};      // by Panel
+    std::array<GameLabel*, 5> panels_{};   // by Panel
     static constexpr int kRankLines = 5;   // rank(0) to rank(4): the top five
-    std::array<QLabel*, kRankLines> rankLines_{};
-    QWidget* wipe_ = nullptr;  // the black bar that grows over a row as it is wiped
+    std::array<GameLabel*, kRankLines> rankLines_{};
+    GameLabel* wipe_ = nullptr;  // the black bar that grows over a row as it is wiped
     // The title overlay: the picture, the start prompt under it, the frame behind it and the logo.
     PictureBox* titlePicture_ = nullptr;    // "tit1"
-    QLabel* startPrompt_ = nullptr;         // "t1"
+    GameLabel* startPrompt_ = nullptr;      // "t1"
     CaptionFrame* titleFrame_ = nullptr;    // "t3", with the big "BRIQUO" caption
     PictureBox* logo_ = nullptr;            // "torvik"
     PauseOverlay* pauseOverlay_ = nullptr;  // "pause": hides the well while paused

@@ -35,17 +35,21 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t* connection) {
 }  // namespace
 
 std::optional<NativeFrame> nativeFrame(const QWidget& window) {
-    const auto* x11 =
-        qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 == nullptr || !window.isVisible()) {
+    // The offscreen platform has the X11 interface too, with no connection behind it when it
+    // draws without a display, and windows that X11 never heard of.
+    const auto* x11 = qGuiApp != nullptr && QGuiApplication::platformName() == QLatin1String("xcb")
+                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                          : nullptr;
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr || xcb_connection_has_error(connection) != 0 || !window.isVisible() ||
+        window.internalWinId() == 0) {
         return std::nullopt;
     }
-    xcb_connection_t* connection = x11->connection();
     const xcb_atom_t extentsAtom = frameExtentsAtom(connection);
     if (extentsAtom == XCB_ATOM_NONE) {
         return std::nullopt;
     }
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto id = static_cast<xcb_window_t>(window.internalWinId());
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const auto geometryCookie = xcb_get_geometry(connection, id);
     const auto placeCookie = xcb_translate_coordinates(connection, id, screen->root, 0, 0);

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include "ui/qt/PauseOverlay.h"
 
-#include <QLabel>
 #include <QRegion>
 
 #include "ui/qt/Controls.h"
@@ -22,19 +21,24 @@ constexpr int kResumeHeight = 24;
 
 // One widget over both places, shaped to them: the panels between and around them show through
 // and take their clicks as before.
-PauseOverlay::PauseOverlay(const QRect& well, const QRect& preview, QWidget* parent) : QWidget(parent) {
+PauseOverlay::PauseOverlay(const QRect& well, const QRect& preview, QWidget* parent)
+    : QWidget(parent), Zoomable(static_cast<QWidget&>(*this)) {
     setObjectName("pause");
     const QRect bounds = well.united(preview);
-    setGeometry(bounds);
-    setMask(QRegion(well.translated(-bounds.topLeft())) + QRegion(preview.translated(-bounds.topLeft())));
+    well_ = well.translated(-bounds.topLeft());
+    preview_ = preview.translated(-bounds.topLeft());
+    setGamePlace(bounds);
     fillBlack(*this);
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    const int left = well.x() - bounds.x();
-    makeLabel(this, "pauseText", QStringLiteral("PAUSE"), {left, kPauseTop, well.width(), kPauseHeight},
+    makeLabel(this, "pauseText", QStringLiteral("PAUSE"), {well_.x(), kPauseTop, well_.width(), kPauseHeight},
               fonts::mincho(32, true, true), centred);
     makeLabel(this, "resumeText", QStringLiteral("P: RESUME"),
-              {left, kResumeTop, well.width(), kResumeHeight}, fonts::windowFont(), centred);
+              {well_.x(), kResumeTop, well_.width(), kResumeHeight}, fonts::windowFont(), centred);
     hide();
+}
+
+void PauseOverlay::zoomChanged() {
+    setMask(QRegion(widgetRect(well_)) + QRegion(widgetRect(preview_)));
 }
 
 }  // namespace briquo

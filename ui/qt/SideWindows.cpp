@@ -17,7 +17,7 @@ void SideWindows::hel_Click() {
     if (help_ != nullptr && help_->isVisible()) {
         return;
     }
-    help_ = new HelpWindow(mainWindow_, orb_, sword_);
+    help_ = new HelpWindow(mainWindow_, orb_, sword_, cardPlace_);
     help_->show();
 }
 

@@ -23,6 +23,11 @@ class SideWindows {
     SideWindows(const SideWindows&) = delete;
     SideWindows& operator=(const SideWindows&) = delete;
 
+    // Where the card goes: beside the main window, or inside it where the display grants no
+    // window places.
+    void setCardPlace(HelpWindow::Place place) { cardPlace_ = place; }
+    HelpWindow::Place cardPlace() const { return cardPlace_; }
+
     // HELPON: shows the card; when it is open already, nothing changes.
     void hel_Click();
     // HELPOFF: closes the card; nothing happens when none is open.
@@ -45,6 +50,7 @@ class SideWindows {
     QWidget* mainWindow_;
     QPixmap orb_;
     QPixmap sword_;
+    HelpWindow::Place cardPlace_ = HelpWindow::Place::beside;
     QPointer<HelpWindow> help_;
     QPointer<RankingDialog> dialog_;
 };

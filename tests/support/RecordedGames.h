@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BRIQUO developers
+#pragma once
+
+#include "recording/Recording.h"
+
+namespace briquo::test {
+
+// Two seconds and a half of a game recorded headless from the default ranking, left unfinished:
+// the start button on the first title tick, then Left, then Down, which lands the first piece.
+recording::Recording shortRecordedGame();
+
+}  // namespace briquo::test
