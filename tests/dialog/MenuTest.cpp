@@ -58,15 +58,6 @@ class MenuTest : public WindowFixture {
 
     GameMenu& menu() { return window->menu(); }
 
-    // The start button on the title, until the first piece falls.
-    void startGame() {
-        waitForTitle();
-        input.mask = input::inButton1;
-        ASSERT_TRUE(advanceUntil([this] { return session->core().scheduler().isEnabled(Phase::main); }));
-        input.mask = 0;
-        ASSERT_TRUE(advanceUntil([this] { return session->core().state().pieceRow > 0; }));
-    }
-
     // A right click on the well, as the player gives it; look runs while the menu is open, then
     // Escape closes it. False when no menu opened.
     bool rightClickAndLook(const std::function<void(QMenu&)>& look) {

@@ -112,10 +112,7 @@ class WatchInstead : public test::WindowFixture {};
 TEST_F(WatchInstead, ThePlayersGameComesBackAsItWasLeft) {
     int playersTicks = 0;
     session->core().addTickObserver([&](Phase, std::int64_t) { ++playersTicks; });
-    waitForTitle();
-    input.mask = input::inButton1;
-    ASSERT_TRUE(advanceUntil([&] { return session->core().scheduler().isEnabled(Phase::main); }));
-    input.mask = 0;
+    startGame();
     ASSERT_TRUE(advanceUntil([&] { return session->core().state().pieceRow > 2; }));
     // Paused, as opening the menu leaves it before the list opens.
     QTest::keyClick(window.get(), Qt::Key_P);

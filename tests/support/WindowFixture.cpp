@@ -103,6 +103,14 @@ bool WindowFixture::advanceUntil(const std::function<bool()>& done, std::int64_t
     return runDueUntil(*window, *session, clock, done, limitMs);
 }
 
+void WindowFixture::startGame() {
+    waitForTitle();
+    input.mask = input::inButton1;
+    ASSERT_TRUE(advanceUntil([this] { return session->core().scheduler().isEnabled(Phase::main); }));
+    input.mask = 0;
+    ASSERT_TRUE(advanceUntil([this] { return session->core().state().pieceRow > 0; }));
+}
+
 void WindowFixture::waitForTitle() {
     ASSERT_TRUE(advanceUntil([this] { return session->core().scheduler().isEnabled(Phase::title); }))
         << "the start tick never handed over to the title";

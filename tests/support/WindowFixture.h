@@ -51,6 +51,8 @@ class WindowFixture : public testing::Test {
     bool advanceUntil(const std::function<bool()>& done, std::int64_t limitMs = 10000);
     // Runs the game until the first start tick has been handled.
     void waitForTitle();
+    // The start button on the title, until the first piece falls.
+    void startGame();
 
     QTemporaryDir folder;
     ScriptedInput input;
