@@ -59,10 +59,18 @@ std::vector<GameOption> gameOptions() {
                             "or en (English)."),
              QStringLiteral("LANG")),
          applyLanguage},
+        {QCommandLineOption(QStringLiteral("sound"),
+                            QStringLiteral("Plays the sound effects (the game is silent without): a "
+                                           "landing, each step of a row's wipe, a level up, a sword's "
+                                           "strike, the game over and a ranking entry.")),
+         [](GameOptions& options, const QString&) -> std::optional<QString> {
+             options.sound = true;
+             return std::nullopt;
+         }},
         {QCommandLineOption(
              QStringLiteral("save-options"),
-             QStringLiteral("Keeps the zoom, the full screen and the language of this start in "
-                            "the options file, for every start after it.")),
+             QStringLiteral("Keeps the zoom, the full screen, the language and the sound of this "
+                            "start in the options file, for every start after it.")),
          [](GameOptions& options, const QString&) -> std::optional<QString> {
              options.saveOptions = true;
              return std::nullopt;
@@ -113,7 +121,8 @@ QString helpText(const QCommandLineParser& parser) {
     text += QString::fromLatin1(kKeysText);
     text += QStringLiteral(
         "\nThe options file, $XDG_CONFIG_HOME/briquo/briquo.conf (else ~/.config/briquo/briquo.conf),\n"
-        "holds lines such as \"zoom=2\", \"fullscreen=yes\", \"language=en\" and the keys chosen in the\n"
+        "holds lines such as \"zoom=2\", \"fullscreen=yes\", \"language=en\", \"sound=yes\",\n"
+        "\"volume=60\" (the effects' loudness, 0 to 100; 100 as made) and the keys chosen in the\n"
         "menu (\"key.left=A\"); options given here win over it. Only --save-options and the menu's\n"
         "Controls and \"Keep these settings\" write it.\n"
         "\nMore on the keys, the joystick and where the ranking is kept: man 6 briquo\n");
@@ -247,6 +256,12 @@ GameOptions withSavedOptions(GameOptions given, const GameOptions& saved) {
     }
     if (!given.language) {
         given.language = saved.language;
+    }
+    if (!given.sound) {
+        given.sound = saved.sound;
+    }
+    if (!given.volume) {
+        given.volume = saved.volume;
     }
     if (!given.keys) {
         given.keys = saved.keys;

@@ -127,6 +127,10 @@ void MenuCommands::keepSettings() {
     if (fullScreen_.active() || kept.fullScreen) {
         kept.fullScreen = fullScreen_.active();
     }
+    const bool soundOn = window_.menu().sound()->isChecked();
+    if (soundOn || kept.sound) {
+        kept.sound = soundOn;
+    }
     const std::optional<std::filesystem::path> file = optionsFilePath();
     std::optional<QString> problem;
     if (!file) {

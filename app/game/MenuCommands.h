@@ -32,7 +32,7 @@ class MenuCommands : public QObject {
                  GameOptions options, QString language);
 
     // "Keep these settings", as --save-options: the zoom, full screen or not, the language, the
-    // keys.
+    // sound on or off, the keys.
     void keepSettings();
 
     // How a recorded game chosen in the best games becomes a session that watches it over the

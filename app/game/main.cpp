@@ -17,6 +17,7 @@
 #include "app/game/QuitSignals.h"
 #include "app/game/SaveOnLostDisplay.h"
 #include "app/game/ScreenRoom.h"
+#include "app/game/SoundSwitch.h"
 #include "app/game/StandardErrorSink.h"
 #include "app/game/SystemWallClock.h"
 #include "app/game/ZoomOption.h"
@@ -35,6 +36,9 @@
 #include "ui/qt/SessionLog.h"
 
 namespace {
+
+// The effects as they were made, for a player who set no volume.
+constexpr int kFullVolume = 100;
 
 // The recording --watch names: "last" is the newest in the recordings folder (a file of that name
 // is "./last"); any other name is the file itself, its bytes as given. None, and one line said,
@@ -196,9 +200,15 @@ int main(int argc, char** argv) {
     const bool watching = play->mode.watch.has_value();
     briquo::SteadyClock clock;
     briquo::MainWindow window;
+    // SDL's audio starts only for a player who asked for sound.
+    briquo::SoundSwitch sound(window, options.volume.value_or(kFullVolume));
+    if (options.sound.value_or(false)) {
+        sound.turn(true);
+    }
     briquo::GameSession session(clock, poller, window, window, sessionMessages,
                                 briquo::scoreFilePath(briquo::programDir()), std::move(play->mode),
                                 &startButton);
+    session.tellEventsTo(&sound);
     window.drive(session);
     keys.watch(&window);
     // The session ends (the ranking saved), then the window closes, which it does even with the

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // The menu's commands that reach beyond the window: the keys chosen in the Controls dialog play at
 // once and are kept beside what the options file holds; "Keep these settings" writes what the game
-// plays with; a language chosen installs it.
+// plays with, the sound as the menu has it; a language chosen installs it.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,30 @@ TEST_F(MenuCommandsTest, KeepTheseSettingsWritesWhatTheGamePlaysWith) {
     EXPECT_EQ(kept.options.language, QStringLiteral("en"));
     EXPECT_EQ(kept.options.keys, chosen);
     EXPECT_FALSE(kept.options.fullScreen) << "a window never full screen wrote fullscreen";
+}
+
+// The sound is kept as the menu's Sound has it now, with the volume the game plays at; a sound
+// never turned on writes no line.
+TEST_F(MenuCommandsTest, KeepTheseSettingsKeepsTheSoundAsTheMenuHasIt) {
+    const auto keep = [&] {
+        answer<QMessageBox>(window.menu().keepSettings(), [](QMessageBox& box) { box.accept(); });
+        return readOptionsFile(*optionsFilePath()).options;
+    };
+    QAction* sound = window.menu().sound();
+    {
+        MenuCommands commands(*qApp, window, fullScreen, keys, GameOptions{}, QStringLiteral("ja"));
+        EXPECT_FALSE(keep().sound) << "a sound never on wrote a line";
+        sound->setChecked(true);
+        EXPECT_EQ(keep().sound, true);
+    }
+    GameOptions options;
+    options.sound = true;
+    options.volume = 40;
+    MenuCommands commands(*qApp, window, fullScreen, keys, options, QStringLiteral("ja"));
+    sound->setChecked(false);
+    const GameOptions kept = keep();
+    EXPECT_EQ(kept.sound, false) << "turned off in the menu";
+    EXPECT_EQ(kept.volume, 40);
 }
 
 // A game recorded headless for ms: the start button on the first title tick, then nothing, the
