@@ -38,6 +38,8 @@ MenuCommands::MenuCommands(QApplication& app, MainWindow& window, FullScreen& fu
     connect(menu.japanese(), &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("ja")); });
     connect(menu.english(), &QAction::triggered, this, [this] { chooseLanguage(QStringLiteral("en")); });
     connect(menu.keepSettings(), &QAction::triggered, this, &MenuCommands::keepSettings);
+    // A zoom chosen in the menu is the one kept, as --zoom would give it at the next start.
+    connect(&menu, &GameMenu::zoomChosen, this, [this](int zoom) { options_.zoom = zoom; });
     connect(menu.controls(), &QAction::triggered, this, &MenuCommands::chooseKeys);
     menu.controls()->setEnabled(true);
 }

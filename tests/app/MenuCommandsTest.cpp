@@ -124,6 +124,7 @@ TEST_F(MenuCommandsTest, KeepTheseSettingsWritesWhatTheGamePlaysWith) {
     EXPECT_TRUE(window.menu().english()->isChecked());
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(window.menu().quit()->text(), QStringLiteral("Quit")) << "English is not installed";
+    emit window.menu().zoomChosen(3);  // the menu's Zoom, over the zoom this start was given
 
     answer<QMessageBox>(window.menu().keepSettings(), [](QMessageBox& box) {
         EXPECT_TRUE(box.text().contains(QString::fromStdString(optionsFilePath()->native())))
@@ -132,7 +133,7 @@ TEST_F(MenuCommandsTest, KeepTheseSettingsWritesWhatTheGamePlaysWith) {
     });
     const OptionsRead kept = readOptionsFile(*optionsFilePath());
     EXPECT_TRUE(kept.problems.empty());
-    EXPECT_EQ(kept.options.zoom, 2);
+    EXPECT_EQ(kept.options.zoom, 3);
     EXPECT_EQ(kept.options.language, QStringLiteral("en"));
     EXPECT_EQ(kept.options.keys, chosen);
     EXPECT_FALSE(kept.options.fullScreen) << "a window never full screen wrote fullscreen";

@@ -58,26 +58,6 @@ class MenuTest : public WindowFixture {
 
     GameMenu& menu() { return window->menu(); }
 
-    // A right click on the well, as the player gives it; look runs while the menu is open, then
-    // Escape closes it. False when no menu opened.
-    bool rightClickAndLook(const std::function<void(QMenu&)>& look) {
-        QWidget* well = window->findChild<QWidget*>(QStringLiteral("mm"));
-        const QPoint at(100, 200);
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (open == nullptr) {
-                return;
-            }
-            opened = QTest::qWaitForWindowExposed(open);
-            look(*open);
-            QTest::keyClick(open, Qt::Key_Escape);
-        });
-        QContextMenuEvent click(QContextMenuEvent::Mouse, at, well->mapToGlobal(at));
-        QCoreApplication::sendEvent(well, &click);
-        return opened && QApplication::activePopupWidget() == nullptr;
-    }
-
     // The offscreen platform leaves a closed menu active: the keys go back to the window.
     bool activate() {
         window->activateWindow();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMenu>
 #include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,9 @@ class WindowFixture : public testing::Test {
     void waitForTitle();
     // The start button on the title, until the first piece falls.
     void startGame();
+    // A right click on the well, as the player gives it: look runs while the menu it opens is
+    // up, then Escape closes it. False when no menu opened, or it did not close.
+    bool rightClickAndLook(const std::function<void(QMenu&)>& look);
 
     QTemporaryDir folder;
     ScriptedInput input;

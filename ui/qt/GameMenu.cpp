@@ -53,7 +53,7 @@ GameMenu::GameMenu(QWidget* mainWindow) : QObject(mainWindow), menu_(new QMenu(m
     menu_->addAction(fullScreen_);
     zoomMenu_ = menu_->addMenu(QString());
     zoomMenu_->setObjectName("zoomMenu");
-    zoomMenu_->setEnabled(false);
+    zooms_ = new QActionGroup(this);
     menu_->addSeparator();
     menu_->addAction(helpCard_);
     languageMenu_ = menu_->addMenu(QString());
@@ -97,6 +97,21 @@ void GameMenu::retranslate() {
     quit_->setText(tr("終了"));
     stopWatching_->setText(tr("見るのをやめる"));
     openMenu_->setText(tr("メニュー"));
+}
+
+void GameMenu::showZooms(const std::vector<int>& zooms, int shown) {
+    for (QAction* zoom : zooms_->actions()) {
+        zooms_->removeAction(zoom);
+        delete zoom;
+    }
+    for (const int zoom : zooms) {
+        QAction* item = zoomMenu_->addAction(QStringLiteral("×%1").arg(zoom));
+        item->setObjectName(QStringLiteral("zoom%1").arg(zoom));
+        item->setCheckable(true);
+        item->setChecked(zoom == shown);
+        zooms_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, zoom] { emit zoomChosen(zoom); });
+    }
 }
 
 void GameMenu::showPaused(bool paused) {

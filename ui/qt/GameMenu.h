@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -54,6 +55,12 @@ class GameMenu : public QObject {
 
     // The pause's item says what it does now: resume a paused game, or pause one.
     void showPaused(bool paused);
+    // The zoom submenu: the whole zooms that fit the screen ("×1", "×2", ...), the one shown now
+    // checked. Choosing one emits zoomChosen.
+    void showZooms(const std::vector<int>& zooms, int shown);
+
+  signals:
+    void zoomChosen(int zoom);
 
   private:
     QAction* addCommand(const char* name);
@@ -62,6 +69,7 @@ class GameMenu : public QObject {
     QMenu* zoomMenu_;
     QMenu* languageMenu_;
     QActionGroup* languages_;
+    QActionGroup* zooms_;
     QAction* pause_;
     QAction* fullScreen_;
     QAction* helpCard_;

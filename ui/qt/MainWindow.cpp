@@ -199,6 +199,8 @@ void MainWindow::wireCommands() {
     connect(menu_->helpCard(), &QAction::triggered, this, &MainWindow::toggleHelpCard);
     // As the close box: the ranking saved, or the name dialog brought forward while it asks.
     connect(menu_->quit(), &QAction::triggered, this, &MainWindow::close);
+    // At once, drawn as full screen draws it; a full screen keeps its zoom until it is left.
+    connect(menu_, &GameMenu::zoomChosen, this, &MainWindow::zoomTo);
     connect(menu_->openMenu(), &QAction::triggered, this, [this] {
         const QPoint cursor = mapFromGlobal(QCursor::pos());
         openMenu(mapToGlobal(rect().contains(cursor) ? cursor : rect().center()));
@@ -219,6 +221,7 @@ void MainWindow::openMenu(QPoint globalPos) {
     menu_->pause()->setEnabled(paused());
     menu_->helpCard()->setChecked(sideWindows_.help() != nullptr);
     menu_->fullScreen()->setChecked(isFullScreen());
+    menu_->showZooms(zoomsThatFit(), shownZoom());
     menu_->menu()->exec(globalPos);
     menu_->pause()->setEnabled(true);
 }
