@@ -250,9 +250,12 @@ int main(int argc, char** argv) {
         commands.watchWith([&](briquo::recording::Recording recording) {
             briquo::PlayMode mode;
             mode.watch = std::move(recording);
-            return std::make_unique<briquo::GameSession>(clock, poller, window, window, sessionMessages,
-                                                         briquo::scoreFilePath(briquo::programDir()),
-                                                         std::move(mode), &startButton);
+            auto watch = std::make_unique<briquo::GameSession>(clock, poller, window, window, sessionMessages,
+                                                               briquo::scoreFilePath(briquo::programDir()),
+                                                               std::move(mode), &startButton);
+            // Heard as --watch is: with the sound on.
+            watch->tellEventsTo(&sound);
+            return watch;
         });
     }
     window.show();
