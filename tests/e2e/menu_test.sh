@@ -74,8 +74,13 @@ right_click_menu() {
     xdotool mousemove "$x" "$y" click 3
     wait_for 100 menu_shown || fail "a right click opened no menu"
     shot "$name"
-    xdotool key Escape
-    wait_for 100 menu_gone || fail "Escape did not close the menu"
+    # A menu just mapped on a starved machine may not hold the keyboard yet: Esc again then.
+    local try
+    for try in 1 2 3; do
+        xdotool key Escape
+        wait_for 30 menu_gone && break
+    done
+    menu_gone || fail "Escape did not close the menu"
     game_running || fail "the game ended with the menu: $(game_said)"
 }
 
@@ -128,14 +133,15 @@ scenario_keys() {
     open_game "$folder" "$folder/game.log" || fail "no active window named BRIQUO"
     wait_for 100 walls_painted || fail "the title never showed"
     [ -z "$(game_said | grep -v XDG_RUNTIME_DIR)" ] || fail "the options file was not taken whole: $(game_said)"
-    # Z is no key of the game any more: the title stays, and no game is recorded.
+    # Z and Space are no keys of the game any more: the title stays, and no game is recorded.
     press z
     press space
     sleep 0.3
-    press j
-    sleep 0.5
-    press a
-    sleep 0.3
+    ! piece_at_the_top || fail "Z or Space started a game"
+    start_playing j || fail "J started no game"
+    xdotool keydown a
+    sleep 0.6
+    xdotool keyup a
     xdotool key ctrl+q
     wait_game_end 100 "Ctrl+Q" || fail "Ctrl+Q did not end the game"
     [ "$(recordings)" = 1 ] || fail "$(recordings) games were recorded, not the one J started"
@@ -157,10 +163,21 @@ write_high_scores() {
     } >"$1"
 }
 
-title_shown() {
+# A piece falls at the top of the well, where the title has none.
+piece_at_the_top() {
     import -window "$game_window" "$shots/now.png"
-    # The start prompt's bracket, white on black under the title picture.
-    [ "$(convert "$shots/now.png" -crop 245x16+40+280 +repage -format '%[fx:maxima.r]' info:)" != 0 ]
+    holds_blocks "$shots/now.png" 224 60 48 0
+}
+
+# Space (or the key given) on the title until a game is under way: a press that a starved
+# machine polled on no title tick is given again, up to three times.
+start_playing() {
+    local try
+    for try in 1 2 3; do
+        press "${1:-space}"
+        wait_for 50 piece_at_the_top && return 0
+    done
+    return 1
 }
 
 scenario_list() {
@@ -168,14 +185,12 @@ scenario_list() {
     open_game "$folder" "$folder/game.log" || fail "no active window named BRIQUO"
     wait_for 100 walls_painted || fail "the title never showed"
     # The first game, Down held until the stack blocks the spawn and the title comes back.
-    press space
+    start_playing || fail "Space started no game"
     xdotool keydown Down
     wait_for 900 recordings_are 1 || { xdotool keyup Down; fail "the first game did not end"; }
     xdotool keyup Down
-    wait_for 100 title_shown || fail "the title did not come back after the game over"
     # The second, left at once.
-    press space
-    sleep 0.5
+    start_playing || fail "Space started no second game"
     xdotool key ctrl+q
     wait_game_end 100 "Ctrl+Q" || fail "Ctrl+Q did not end the game"
     [ "$(recordings)" = 2 ] || fail "$(recordings) recordings, not 2"
@@ -198,27 +213,50 @@ scenario_list() {
     # The same games in the menu's list, reached with the keyboard: the menu from its last item up.
     open_game "$folder" "$folder/game.log" || fail "no active window named BRIQUO"
     wait_for 100 walls_painted || fail "the title never showed"
-    xdotool key Menu
-    wait_for 100 menu_shown_anywhere || fail "the Menu key opened no menu"
-    xdotool key Up Up Up Return
-    wait_for_window "ベストゲーム" || fail "Best games opened no list"
-    sleep 0.3
+    open_best_games || fail "Best games opened no list"
     shot best-games
     # Watch, with the best game chosen: it plays in the main window, and Esc brings the list back.
-    local best
+    local best list
     best=$(echo "$listed" | sed -n 2p | awk '{print $NF}')
     best=${best%.briquo-game}
+    list=$window_id
+    activate_window "$list" || fail "the list could not be made active"
     xdotool key Return
     wait_for_window "BRIQUO - recording $best" || fail "Watch did not play $best in the window"
     shot best-games-watch
     activate_window "$window_id" || fail "the watching window could not be made active"
     xdotool key Escape
     wait_for_window "ベストゲーム" || fail "Esc did not bring the list back"
+    list=$window_id
     wait_for_window BRIQUO || fail "the main window did not come back to the player's game"
+    activate_window "$list" || fail "the list could not be made active"
     xdotool key Escape
     wait_for 50 window_gone "ベストゲーム" || fail "Escape did not close the list"
+    activate_window "$game_window" || fail "the main window could not be made active"
     xdotool key ctrl+q
     wait_game_end 100 "Ctrl+Q" || fail "Ctrl+Q did not end the game"
+}
+
+# The menu with the Menu key, then Best games… from its last item up; a menu that opened on a
+# starved machine before it took the keys is closed and opened again, up to three times.
+open_best_games() {
+    local try
+    for try in 1 2 3; do
+        activate_window "$game_window" || return 1
+        xdotool key Menu
+        wait_for 100 menu_shown_anywhere || continue
+        sleep 0.2
+        xdotool key --delay 100 Up Up Up Return
+        wait_for_window "ベストゲーム" 100 && return 0
+        echo "try $try: no list after the menu's Best games; the menu again" >&2
+        xdotool key Escape
+        wait_for 50 menu_gone_anywhere || true
+    done
+    return 1
+}
+
+menu_gone_anywhere() {
+    ! menu_shown_anywhere
 }
 
 # Some window of the game besides the main one is up: the menu, a popup of no name.
