@@ -27,6 +27,7 @@ struct GameOptions {
     std::optional<KeyMap> keys;
     // --save-options: the zoom, the full screen, the language and the sound are kept
     bool saveOptions = false;
+    bool listGames = false;  // --list: the best games printed, and nothing started
 };
 
 // The options given on the command line win; what they leave unset comes from the saved ones.

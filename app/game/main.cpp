@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/game/BestGamesTable.h"
 #include "app/game/CommandLine.h"
 #include "app/game/DisplayCheck.h"
 #include "app/game/LiveDevices.h"
@@ -37,9 +38,6 @@
 
 namespace {
 
-// How long the last picture of a watched recording stays before the program ends: a moment of
-// real time for the eye, which the game's clock knows nothing of.
-constexpr int kLastPictureMs = 2000;
 // The effects as they were made, for a player who set no volume.
 constexpr int kFullVolume = 100;
 
@@ -150,6 +148,9 @@ int main(int argc, char** argv) {
         briquo::printCommandLineMessage(commandLine);
         return *commandLine.exitStatus;
     }
+    if (commandLine.options.listGames) {
+        return briquo::printBestGames();
+    }
     const briquo::GameOptions options = playerOptions(commandLine.options);
 
     // The calendar names the recordings; what the session has to say goes to standard error.
@@ -236,7 +237,7 @@ int main(int argc, char** argv) {
                              session.watchOutcome()->departure->c_str());
                 exitStatus = 1;
             }
-            QTimer::singleShot(kLastPictureMs, &window, [&] { window.endSession(); });
+            QTimer::singleShot(briquo::MainWindow::kLastPictureMs, &window, [&] { window.endSession(); });
         });
     }
     // Zoomed, the window leaves room on its right for the help card, so that neither goes off
@@ -245,6 +246,21 @@ int main(int argc, char** argv) {
         briquo::centreOnScreen(&window, briquo::HelpWindow::kClientWidth);
     }
     briquo::MenuCommands commands(app, window, window.fullScreen(), keys, options, helpLanguage);
+    // A game chosen in the best games is watched in the window, in a session of its own beside
+    // the player's, which stands still meanwhile; a watch started here has no best games to go
+    // back to.
+    if (!watching) {
+        commands.watchWith([&](briquo::recording::Recording recording) {
+            briquo::PlayMode mode;
+            mode.watch = std::move(recording);
+            auto watch = std::make_unique<briquo::GameSession>(clock, poller, window, window, sessionMessages,
+                                                               briquo::scoreFilePath(briquo::programDir()),
+                                                               std::move(mode), &startButton);
+            // Heard as --watch is: with the sound on.
+            watch->tellEventsTo(&sound);
+            return watch;
+        });
+    }
     window.show();
     if (options.fullScreen.value_or(false)) {
         window.fullScreen().enter();

@@ -66,6 +66,8 @@ check "--watch"        2       ""              "briquo: Missing value after '--w
 check "--watch $scratch/none.briquo-game" 2 "" "briquo: --watch $scratch/none\.briquo-game: [^${nl}]+"
 printf 'briquo-game 9\n' >"$scratch/later.briquo-game"
 check "--watch $scratch/later.briquo-game" 2 "" "briquo: --watch $scratch/later\.briquo-game line 1: not a recording of this version[^${nl}]+"
+# --list needs no display: the table of the replays folder, or a line when it holds no game.
+XDG_DATA_HOME="$scratch/data" check "--list" 0 "briquo: no recorded game yet in $scratch/data/briquo/replays" ""
 
 # --help says how much screen a zoom needs and names the options file; the whole text is kept in
 # help.txt beside this script, so that a change to it is seen in review.
