@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "app/game/CommandLine.h"
+#include "text/Quoting.h"
 
 namespace briquo {
 
@@ -60,7 +61,7 @@ int printBestGames() {
     }
     const std::vector<recording::ListedGame> games = recording::bestGames(*folder);
     if (games.empty()) {
-        std::printf("briquo: no recorded game yet in %s\n", folder->c_str());
+        std::printf("briquo: no recorded game yet in %s\n", shownPath(folder->native()).c_str());
         return 0;
     }
     std::fputs(bestGamesTable(games).c_str(), stdout);

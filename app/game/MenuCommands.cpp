@@ -13,6 +13,7 @@
 #include "input/qt/KeyTracker.h"
 #include "recording/BestGames.h"
 #include "session/GameSession.h"
+#include "text/Quoting.h"
 #include "ui/qt/BestGamesDialog.h"
 #include "ui/qt/ControlsDialog.h"
 #include "ui/qt/FullScreen.h"
@@ -111,7 +112,7 @@ void MenuCommands::watchFromList(const std::filesystem::path& file) {
     connect(&lastPicture, &QTimer::timeout, &watching, &QEventLoop::quit);
     connect(&window_, &MainWindow::watchEnded, &watching, [&](bool departed) {
         if (departed) {
-            std::fprintf(stderr, "briquo: %s plays otherwise: %s\n", file.c_str(),
+            std::fprintf(stderr, "briquo: %s plays otherwise: %s\n", shownPath(file.native()).c_str(),
                          watch->watchOutcome()->departure->c_str());
         }
         lastPicture.start(MainWindow::kLastPictureMs);
