@@ -179,7 +179,10 @@ std::vector<ListedGame> bestGames(const fs::path& folder) {
 std::string playedTimeText(std::int64_t ms) {
     const std::int64_t seconds = ms / 1000;
     const std::int64_t hours = seconds / 3600;
-    const auto twoDigits = [](std::int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    // Appended, which GCC 12 at -O3 does not misread as an overlapping copy.
+    const auto twoDigits = [](std::int64_t v) {
+        return std::string(v < 10 ? "0" : "").append(std::to_string(v));
+    };
     if (hours > 0) {
         return std::to_string(hours) + ':' + twoDigits(seconds / 60 % 60) + ':' + twoDigits(seconds % 60);
     }

@@ -68,7 +68,7 @@ class GameEventsSpy : public GameEvents {
             }
             words += kindName(heard[i].kind);
             if (heard[i].kind == GameEvent::Kind::wipeStep) {
-                words += " " + std::to_string(heard[i].step);
+                words.append(" ").append(std::to_string(heard[i].step));
             }
             ++i;
         }
