@@ -33,7 +33,10 @@ epoch=$(git -C "$snapshot" log -1 --format=%ct)
 package_from_scratch() (
     local name=$1 dir=$scratch/$1
     umask "$2"
-    env -u SOURCE_DATE_EPOCH cmake -S "$snapshot" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
+    # No compiler launcher from the environment, and ccache off even where the compiler is its link.
+    export CCACHE_DISABLE=1
+    env -u SOURCE_DATE_EPOCH -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER \
+        cmake -S "$snapshot" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
         -DBRIQUO_DEBIAN_FLAGS="$debian_flags" -DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
         >"$scratch/$name-configure.log" 2>&1 || { cat "$scratch/$name-configure.log" >&2; fail "configure of copy $name failed"; }
     cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" --target briquo_package_files \
