@@ -60,6 +60,10 @@ class GameCore {
     const PhaseScheduler& scheduler() const { return scheduler_; }
     std::int64_t randomsConsumed() const { return random_.consumed; }
 
+    // From now on events hears every moment of the game a player may hear (GameEvent), the
+    // ranking entries among them; nobody when null.
+    void tellEventsTo(GameEvents* events);
+
     // Each observer is told of every phase tick before it runs, in the order they were added: the
     // replay tool's log, the game recorder, a playback. The clock is read for them only while
     // there is one, so a recording holds the same readings whoever else listens. The id takes the
@@ -106,6 +110,7 @@ class GameCore {
     Game game_;
     RankingTable ranking_;
     bool namePromptOpen_ = false;
+    GameEvents* events_ = nullptr;
     std::vector<std::pair<std::size_t, TickObserver>> observers_;
     std::size_t nextObserverId_ = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "rules/Board.h"
 #include "rules/Cell.h"
+#include "rules/GameEvents.h"
 #include "rules/Grid.h"
 #include "rules/InputMask.h"
 #include "rules/Phases.h"
@@ -73,6 +74,10 @@ class Game {
   public:
     Game(BoardView& view, Phases& phases, InputSource& input, RandomSource& random);
 
+    // From now on events hears the landings, the wipe steps, the sword strikes, the level-ups and
+    // the game over; nobody when null.
+    void tellEventsTo(GameEvents* events) { events_ = events; }
+
     GameState state;
     ShapeCatalogue shapes;
 
@@ -98,11 +103,13 @@ class Game {
     void repaintWell();
     // Points, level and high score for a landing that wiped rows, and the side panels.
     void scoreLanding(int orbsCleared);
+    void tell(GameEvent::Kind kind, int step = 0) const;
 
     BoardView& view_;
     Phases& phases_;
     InputSource& input_;
     RandomSource& random_;
+    GameEvents* events_ = nullptr;
 };
 
 template <typename F>

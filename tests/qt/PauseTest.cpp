@@ -28,15 +28,6 @@ class PauseTest : public WindowFixture {
         session->core().addTickObserver([this](Phase, std::int64_t) { ++ticks; });
     }
 
-    // The start button on the title, until the first piece falls.
-    void startGame() {
-        waitForTitle();
-        input.mask = input::inButton1;
-        ASSERT_TRUE(advanceUntil([this] { return session->core().scheduler().isEnabled(Phase::main); }));
-        input.mask = 0;
-        ASSERT_TRUE(advanceUntil([this] { return session->core().state().pieceRow > 0; }));
-    }
-
     QWidget& overlay() { return *window->findChild<QWidget*>("pause"); }
 
     // The preview's cells, in the window's pixels.

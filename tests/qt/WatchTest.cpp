@@ -104,5 +104,48 @@ TEST(WatchedGames, SayWhenTheyPlayOtherwise) {
     EXPECT_EQ(watched.well, outcomeWell(recording::playRecording(changed).outcome));
 }
 
+// A game chosen in the best games is watched in the player's window in place of the player's
+// game: the player's session stands still, its score file is untouched, and when the watch is
+// over the window shows the player's game exactly as it was left, paused as it was.
+class WatchInstead : public test::WindowFixture {};
+
+TEST_F(WatchInstead, ThePlayersGameComesBackAsItWasLeft) {
+    int playersTicks = 0;
+    session->core().addTickObserver([&](Phase, std::int64_t) { ++playersTicks; });
+    startGame();
+    ASSERT_TRUE(advanceUntil([&] { return session->core().state().pieceRow > 2; }));
+    // Paused, as opening the menu leaves it before the list opens.
+    QTest::keyClick(window.get(), Qt::Key_P);
+    ASSERT_TRUE(window->paused());
+    const QImage left = grabWindow();
+    const GameState state = session->core().state();
+    const int ticks = playersTicks;
+    std::filesystem::remove(scoreFile());
+
+    window->setPlayerAside(QStringLiteral("20261220-093012Z-1840"));
+    test::MessageSinkSpy messages;
+    GameSession watched(clock, input, *window, *window, messages, scoreFile(),
+                        PlayMode{std::nullopt, test::shortRecordedGame()});
+    window->drive(watched);
+    EXPECT_EQ(window->windowTitle(), "BRIQUO - recording 20261220-093012Z-1840");
+    EXPECT_FALSE(window->paused()) << "the watch plays, whatever the player's game";
+    QSignalSpy ends(window.get(), &MainWindow::watchEnded);
+    ASSERT_TRUE(test::runDueUntil(
+        *window, watched, clock, [&] { return !ends.isEmpty(); }, 5000));
+    EXPECT_NE(grabWindow(), left) << "the watched game did not show";
+    EXPECT_EQ(playersTicks, ticks) << "the player's game ran during the watch";
+
+    window->bringPlayerBack();
+    EXPECT_EQ(window->windowTitle(), "BRIQUO");
+    EXPECT_TRUE(window->paused());
+    EXPECT_EQ(grabWindow(), left) << "the player's picture did not come back as it was";
+    EXPECT_EQ(session->core().state().board.cells, state.board.cells);
+    EXPECT_EQ(session->core().state().points, state.points);
+    EXPECT_FALSE(std::filesystem::exists(scoreFile())) << "the watch wrote the player's score file";
+    QTest::keyClick(window.get(), Qt::Key_P);
+    ASSERT_TRUE(advanceUntil([&] { return session->core().state().pieceRow > state.pieceRow; }))
+        << "the player's piece does not fall on";
+}
+
 }  // namespace
 }  // namespace briquo

@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include "tests/support/WindowFixture.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTimer>
+
 namespace briquo::test {
 
 namespace {
@@ -101,6 +105,32 @@ void WindowFixture::advance(std::int64_t ms) {
 
 bool WindowFixture::advanceUntil(const std::function<bool()>& done, std::int64_t limitMs) {
     return runDueUntil(*window, *session, clock, done, limitMs);
+}
+
+void WindowFixture::startGame() {
+    waitForTitle();
+    input.mask = input::inButton1;
+    ASSERT_TRUE(advanceUntil([this] { return session->core().scheduler().isEnabled(Phase::main); }));
+    input.mask = 0;
+    ASSERT_TRUE(advanceUntil([this] { return session->core().state().pieceRow > 0; }));
+}
+
+bool WindowFixture::rightClickAndLook(const std::function<void(QMenu&)>& look) {
+    QWidget* well = window->findChild<QWidget*>(QStringLiteral("mm"));
+    const QPoint at(100, 200);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (open == nullptr) {
+            return;
+        }
+        opened = QTest::qWaitForWindowExposed(open);
+        look(*open);
+        QTest::keyClick(open, Qt::Key_Escape);
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, well->mapToGlobal(at));
+    QCoreApplication::sendEvent(well, &click);
+    return opened && QApplication::activePopupWidget() == nullptr;
 }
 
 void WindowFixture::waitForTitle() {

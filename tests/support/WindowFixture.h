@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMenu>
 #include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,11 @@ class WindowFixture : public testing::Test {
     bool advanceUntil(const std::function<bool()>& done, std::int64_t limitMs = 10000);
     // Runs the game until the first start tick has been handled.
     void waitForTitle();
+    // The start button on the title, until the first piece falls.
+    void startGame();
+    // A right click on the well, as the player gives it: look runs while the menu it opens is
+    // up, then Escape closes it. False when no menu opened, or it did not close.
+    bool rightClickAndLook(const std::function<void(QMenu&)>& look);
 
     QTemporaryDir folder;
     ScriptedInput input;
