@@ -8,7 +8,7 @@
 #   it with status 0.
 # wayland_hidpi (headless, 800x550 at scale 2: 1600x1100 pixels): the same at the output's scale, crisp.
 # wayland_card (nested): on a full screen HELPON draws the help card at the picture's right,
-#   HELPOFF takes it away.
+#   HELPOFF takes it away; F11 leaves the full screen and takes it again.
 # wayland_lost (nested): the compositor killed in a game: one line, status 1, the ranking saved and
 #   the game kept as an unfinished recording.
 # wayland_zoom (headless, 1920x1080): --zoom is measured on the output: 3 does not fit and says
@@ -24,8 +24,11 @@ scenario=$3
 here=$(dirname "$0")
 source "$here/../support/shell.sh"
 source "$here/../support/wayland.sh"
-# Under the sanitizers, the leak checker's list of suppressions is no line of the program's.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
+# Under the sanitizers, the leak checker's list of suppressions is no line of the program's. Qt's
+# Wayland client leaves the compositor's globals to the process's end (tests/lsan.supp), some of
+# them allocated through a library without frame pointers, past which only the slow unwinder
+# reaches the names the suppressions match.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0:fast_unwind_on_malloc=0"
 
 folder=$(mktemp -d)
 shots=$(mktemp -d)
@@ -118,6 +121,12 @@ scenario_wayland_card() {
     # HELPOFF, 73 x 17 at (328, 416).
     xdotool mousemove $((116 + 2 * 364)) $((65 + 2 * 424)) click 1
     wait_for 100 card_gone || fail "HELPOFF left the help card on the screen"
+    # F11 gives the compositor its window back, and takes the whole output again.
+    xdotool key F11
+    windowed() { wayland_screenshot "$shots/screen.png" && ! picture_at 116 65; }
+    wait_for 100 windowed || fail "F11 left the full screen as it was"
+    xdotool key F11
+    wait_for 100 picture_at 116 65 || fail "F11 again: no picture at zoom 2 at (116, 65)"
     ends_on_sigterm
 }
 
