@@ -79,7 +79,7 @@ PictureZoom pictureZoomFor(QSize window, qreal ratio, std::optional<int> cardRoo
         picture = {static_cast<qreal>(zoom), QPoint(onLogicalGrid(left, ratio), onLogicalGrid(top, ratio)),
                    ratio};
     }
-    picture.cropped = picture.cover(QRect(0, 0, kGameWidth, kGameHeight)) != QRect(QPoint(), window);
+    picture.cropped = picture.pictureRect() != QRect(0, 0, screen.width, screen.height);
     return picture;
 }
 
