@@ -40,10 +40,6 @@ class Mixer {
     // The audio thread: out filled with what sounds now, silence where nothing does.
     void mix(std::span<std::int16_t> out);
 
-    // How many requests the stream has taken so far, from any thread: a benchmark times the way
-    // of an effect to the device by it.
-    std::uint32_t requestsTaken() const { return taken_.load(std::memory_order_acquire); }
-
   private:
     // One request through the ring: an effect's index, or kHush.
     using Request = std::uint8_t;

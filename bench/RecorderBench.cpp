@@ -6,11 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/AllocationCounter.h"
 #include "flow/GameCore.h"
 #include "flow/Headless.h"
 #include "recording/GameRecorder.h"
@@ -18,25 +16,6 @@
 #include "recording/RecordingInput.h"
 #include "replay/Replay.h"
 #include "tests/support/ScriptedInput.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Every allocation of the program is counted.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace briquo {
 namespace {
@@ -89,17 +68,17 @@ struct Played {
 void BM_RecorderPerTick(benchmark::State& bench) {
     Played game(true);
     std::int64_t ms = game.clock.nowMs();
-    long allocated = 0;
+    long long allocated = 0;
     std::int64_t ticks = 0;
     for (auto _ : bench) {
         ms += PhaseScheduler::kPeriodMs;
         game.clock.set(ms);
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long long before = bench::allocatedSoFar().count;
         benchmark::DoNotOptimize(game.recordingClock.nowMs());
         game.recorder->tickStarting(Phase::main, game.recordingClock.nowMs());
         benchmark::DoNotOptimize(game.recordingInput.readInput());
         benchmark::DoNotOptimize(game.recordingClock.nowMs());
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += bench::allocatedSoFar().count - before;
         // An hour of play fills the reserved readings; a new game starts from an empty buffer.
         if (++ticks % 80000 == 0) {
             game.recordingClock.keepLast(0);

@@ -7,34 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <fstream>
-#include <new>
 #include <sstream>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "recording/Playback.h"
 #include "recording/Recording.h"
-
-namespace {
-std::atomic<long long> allocatedBytes{0};
-}  // namespace
-
-// Every allocation of the program is counted in bytes.
-void* operator new(std::size_t size) {
-    allocatedBytes.fetch_add(static_cast<long long>(size), std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace briquo::recording {
 namespace {
@@ -76,9 +55,9 @@ void BM_ParseRecording(benchmark::State& bench) {
     long long bytes = 0;
     std::int64_t readings = 0;
     for (auto _ : bench) {
-        const long long before = allocatedBytes.load(std::memory_order_relaxed);
+        const long long before = bench::allocatedSoFar().bytes;
         const RecordingParse parsed = parseRecording(file);
-        bytes += allocatedBytes.load(std::memory_order_relaxed) - before;
+        bytes += bench::allocatedSoFar().bytes - before;
         readings = parsed.error ? 0 : parsed.recording.readings.size();
         benchmark::DoNotOptimize(parsed);
     }
@@ -92,13 +71,13 @@ void BM_CheckRecording(benchmark::State& bench) {
     long long bytes = 0;
     std::int64_t readings = 0;
     for (auto _ : bench) {
-        const long long before = allocatedBytes.load(std::memory_order_relaxed);
+        const long long before = bench::allocatedSoFar().bytes;
         const RecordingParse parsed = parseRecording(file);
         if (!parsed.error) {
             benchmark::DoNotOptimize(playRecording(parsed.recording));
             readings = parsed.recording.readings.size();
         }
-        bytes += allocatedBytes.load(std::memory_order_relaxed) - before;
+        bytes += bench::allocatedSoFar().bytes - before;
     }
     report(bench, file, bytes, readings);
 }

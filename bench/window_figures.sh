@@ -4,10 +4,13 @@
 # The figures that need a real window, under Xvfb with openbox: the time from starting the program
 # to its first mapped window (median of five starts), the CPU the title screen takes while it
 # waits for 10 s, and the resident memory on the title screen.
-# Usage: bench/window_figures.sh [built briquo, default build/briquo]
+# Usage: bench/window_figures.sh [built briquo, default build/briquo [ARGUMENT...]]
+# The arguments go to every start: bench/window_figures.sh build/briquo --sound
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:-$here/../build/briquo}")
+shift $(($# > 0 ? 1 : 0))
+arguments=("$@")
 source "$here/../tests/support/shell.sh"
 
 start_x_session
@@ -21,7 +24,7 @@ now_us() { echo $(($(date +%s%N) / 1000)); }
 start_and_time() {
     local t0 t1
     t0=$(now_us)
-    (cd "$folder" && exec ./briquo) >/dev/null 2>&1 &
+    (cd "$folder" && exec ./briquo ${arguments[@]+"${arguments[@]}"}) >/dev/null 2>&1 &
     pid=$!
     x_session_pids+=("$pid")
     until xdotool search --onlyvisible --name '^BRIQUO$' >/dev/null 2>&1; do

@@ -50,6 +50,11 @@ void GameCore::resumeAtTitle(const TitleStart& start) {
     scheduler_.enable(Phase::title);
 }
 
+void GameCore::tellEventsTo(GameEvents* events) {
+    events_ = events;
+    game_.tellEventsTo(events);
+}
+
 std::size_t GameCore::addTickObserver(TickObserver observer) {
     observers_.emplace_back(nextObserverId_, std::move(observer));
     return nextObserverId_++;
@@ -96,6 +101,9 @@ std::string GameCore::confirmRankEntry(const std::string& typedUtf8) {
     insertRankEntry(ranking_, game_.state.rankSlot, game_.state.points, name);
     namePromptOpen_ = false;
     scheduler_.enable(Phase::title);
+    if (events_ != nullptr) {
+        events_->happened({GameEvent::Kind::rankingEntry});
+    }
     return name;
 }
 

@@ -10,20 +10,11 @@
 
 #include "flow/NamePrompt.h"
 #include "flow/PhaseScheduler.h"
+#include "flow/TitleStart.h"
 #include "ranking/RankingTable.h"
 #include "rules/Game.h"
 
 namespace briquo {
-
-// Where a title screen stands before a game: the ranking and what the last game carried over
-// into the next one.
-struct TitleStart {
-    RankingTable ranking;
-    std::int16_t rotateLatch = 0;
-    std::int16_t linesLast = 0;
-    std::int16_t nextKind = 0;
-    std::int16_t hiScore = 0;
-};
 
 // Told before each phase tick, with the phase and the clock's time.
 using TickObserver = std::function<void(Phase, std::int64_t)>;
@@ -68,6 +59,10 @@ class GameCore {
     const RankingTable& ranking() const { return ranking_; }
     const PhaseScheduler& scheduler() const { return scheduler_; }
     std::int64_t randomsConsumed() const { return random_.consumed; }
+
+    // From now on events hears every moment of the game a player may hear (GameEvent), the
+    // ranking entries among them; nobody when null.
+    void tellEventsTo(GameEvents* events);
 
     // Each observer is told of every phase tick before it runs, in the order they were added: the
     // replay tool's log, the game recorder, a playback. The clock is read for them only while
@@ -115,6 +110,7 @@ class GameCore {
     Game game_;
     RankingTable ranking_;
     bool namePromptOpen_ = false;
+    GameEvents* events_ = nullptr;
     std::vector<std::pair<std::size_t, TickObserver>> observers_;
     std::size_t nextObserverId_ = 0;
 };

@@ -2,12 +2,15 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 // Feeds the recording reader any bytes at all: it must neither crash nor overflow, a file it takes
 // must hold no more readings than its game time allows, write back as a file that reads the same,
-// and a small one must play through to an answer.
+// and a small one must play through to an answer. The best-games list's reader of a file's two
+// ends gets the same bytes: an answer or a one-line problem, and the same finished or not as the
+// whole reader where both take the file.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "recording/BestGames.h"
 #include "recording/Playback.h"
 #include "recording/Recording.h"
 
@@ -22,6 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace briquo::recording;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const RecordingParse parsed = parseRecording(bytes);
+    std::string problem;
+    const std::optional<GameFigures> figures = figuresOf(bytes, bytes, problem);
+    if (figures ? !problem.empty() || figures->playedMs < 0
+                : problem.empty() || problem.find('\n') != std::string::npos) {
+        __builtin_trap();
+    }
+    if (figures && !parsed.error && figures->finished != parsed.recording.finished) {
+        __builtin_trap();
+    }
     if (parsed.error) {
         if (parsed.error->line < 1 || parsed.error->message.empty() ||
             parsed.error->message.find('\n') != std::string::npos) {

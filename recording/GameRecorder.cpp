@@ -51,11 +51,11 @@ void GameRecorder::tickStarting(Phase phase, std::int64_t ms) {
         }
         // The title tick changed none of what the game carries over, nor the ranking.
         const GameState& s = core_.state();
-        start_.rotateLatch = s.rotateLatch;
-        start_.linesLast = s.linesLast;
-        start_.nextKind = s.nextKind;
-        start_.hiScore = s.hiScore;
-        start_.ranking = core_.ranking();
+        start_.title = {.ranking = core_.ranking(),
+                        .rotateLatch = s.rotateLatch,
+                        .linesLast = s.linesLast,
+                        .nextKind = s.nextKind,
+                        .hiScore = s.hiScore};
         stage_ = Stage::playing;
     }
     if (stage_ == Stage::playing && phase == Phase::start) {

@@ -70,12 +70,7 @@ Playback::Playback(const Recording& recording)
 }
 
 void Playback::begin(GameCore& core) {
-    const GameStart& start = recording_.start;
-    core.resumeAtTitle({.ranking = start.ranking,
-                        .rotateLatch = start.rotateLatch,
-                        .linesLast = start.linesLast,
-                        .nextKind = start.nextKind,
-                        .hiScore = start.hiScore});
+    core.resumeAtTitle(recording_.start.title);
     core.addTickObserver([this, &core](Phase phase, std::int64_t ms) {
         watchOverruns();
         ++ticks_;

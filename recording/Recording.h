@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "flow/TitleStart.h"
 #include "ranking/RankingTable.h"
 #include "recording/ClockReadings.h"
 #include "text/InputError.h"
@@ -22,15 +23,11 @@ inline constexpr std::string_view kRecordingHeader = "briquo-game 1";
 // millisecond, so a tick on time is "aaT".
 inline constexpr std::string_view kDiffLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// What a game met when it began, beside the clock and the input: everything the title leaves to
-// the next game.
+// What a game met when it began, beside the clock and the input: the title it started from, and
+// where the program's random sequence stood.
 struct GameStart {
+    TitleStart title;
     std::int64_t randomsBefore = 0;  // values the program's sequence gave before the starting tick
-    std::int16_t rotateLatch = 0;
-    std::int16_t linesLast = 0;
-    std::int16_t nextKind = 0;
-    std::int16_t hiScore = 0;
-    RankingTable ranking;
 
     bool operator==(const GameStart&) const = default;
 };

@@ -248,20 +248,16 @@ RecordingSave saveRecording(const fs::path& folder, const Recording& recording,
 
 namespace {
 
-struct Entry {
-    std::string name;
-    RecordingName read;
-};
-
 // Whether a's game ended before b's: by the moment, then the copy; the names only tell apart two
 // of one second and one copy, so that the order is the same on every listing.
-bool endedBefore(const Entry& a, const Entry& b) {
+bool endedBefore(const RecordingEntry& a, const RecordingEntry& b) {
     return std::tie(a.read.ended, a.read.copy, a.name) < std::tie(b.read.ended, b.read.copy, b.name);
 }
 
-// The recordings the game made in folder, in no order.
-std::vector<Entry> recordingEntries(const fs::path& folder) {
-    std::vector<Entry> entries;
+}  // namespace
+
+std::vector<RecordingEntry> recordingEntries(const fs::path& folder) {
+    std::vector<RecordingEntry> entries;
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
@@ -274,10 +270,8 @@ std::vector<Entry> recordingEntries(const fs::path& folder) {
     return entries;
 }
 
-}  // namespace
-
 std::optional<fs::path> newestRecording(const fs::path& folder) {
-    const std::vector<Entry> entries = recordingEntries(folder);
+    const std::vector<RecordingEntry> entries = recordingEntries(folder);
     const auto newest = std::max_element(entries.begin(), entries.end(), endedBefore);
     if (newest == entries.end()) {
         return std::nullopt;
@@ -286,18 +280,19 @@ std::optional<fs::path> newestRecording(const fs::path& folder) {
 }
 
 void pruneRecordings(const fs::path& folder) {
-    std::vector<Entry> entries = recordingEntries(folder);
+    std::vector<RecordingEntry> entries = recordingEntries(folder);
     std::error_code ec;
     if (entries.size() <= kKeptNewest) {
         return;
     }
     // Newest first.
     std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return endedBefore(b, a); });
+              [](const RecordingEntry& a, const RecordingEntry& b) { return endedBefore(b, a); });
     // The best of the older ones; newer first among equal points, so the older of two equal games
     // goes first.
-    std::stable_sort(entries.begin() + kKeptNewest, entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.read.points > b.read.points; });
+    std::stable_sort(
+        entries.begin() + kKeptNewest, entries.end(),
+        [](const RecordingEntry& a, const RecordingEntry& b) { return a.read.points > b.read.points; });
     for (std::size_t i = kKeptNewest + kKeptBest; i < entries.size(); ++i) {
         fs::remove(folder / entries[i].name, ec);
     }

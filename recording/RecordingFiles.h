@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/DataFolder.h"
 #include "files/SafeWrite.h"
@@ -48,6 +49,17 @@ struct RecordingName {
 // the first release "-2" for a copy): their moment is that local time in the zone the program runs
 // in now, and in the hour an autumn change repeats the earlier of the two. Any other name is none.
 std::optional<RecordingName> readRecordingName(std::string_view fileName);
+
+// A recording the game made: its file's name in the folder and what the name says.
+struct RecordingEntry {
+    std::string name;
+    RecordingName read;
+};
+
+// The recordings the game made in folder, in no order: only regular files named like a recording
+// count; a folder or a link that happens to have such a name is not one. None when the folder is
+// not there.
+std::vector<RecordingEntry> recordingEntries(const std::filesystem::path& folder);
 
 // The temporary files of a save begin with this and six letters or digits.
 inline constexpr const char* kRecordingTempPrefix = ".recording.";

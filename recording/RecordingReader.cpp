@@ -61,7 +61,7 @@ class RecordingReader {
         }
         Recording& r = result_.recording;
         const bool read = readHeader() && readStatus(r) && readStart(r.start) &&
-                          readRanking(r.start.ranking) && readClock(r.readings) && readPolls(r) &&
+                          readRanking(r.start.title.ranking) && readClock(r.readings) && readPolls(r) &&
                           readMasksAndNames(r) && readOutcome(r.outcome) && readEnd();
         if (!read && !result_.error) {
             fail("the file cannot be read");
@@ -139,10 +139,10 @@ class RecordingReader {
             return fail("start: a value is out of range");
         }
         s.randomsBefore = *randoms;
-        s.rotateLatch = static_cast<std::int16_t>(*latch);
-        s.linesLast = static_cast<std::int16_t>(*last);
-        s.nextKind = static_cast<std::int16_t>(*next);
-        s.hiScore = static_cast<std::int16_t>(*hi);
+        s.title.rotateLatch = static_cast<std::int16_t>(*latch);
+        s.title.linesLast = static_cast<std::int16_t>(*last);
+        s.title.nextKind = static_cast<std::int16_t>(*next);
+        s.title.hiScore = static_cast<std::int16_t>(*hi);
         return true;
     }
 

@@ -58,10 +58,10 @@ std::vector<std::string> clockWords(const ClockReadings& readings) {
 std::string recordingText(const Recording& r) {
     std::string text = std::string(kRecordingHeader) + "\n";
     text += r.finished ? "status finished\n" : "status unfinished\n";
-    const GameStart& s = r.start;
-    text += "start randoms=" + std::to_string(s.randomsBefore) + " latch=" + std::to_string(s.rotateLatch) +
-            " last=" + std::to_string(s.linesLast) + " next=" + std::to_string(s.nextKind) +
-            " hi=" + std::to_string(s.hiScore) + "\n";
+    const TitleStart& s = r.start.title;
+    text += "start randoms=" + std::to_string(r.start.randomsBefore) +
+            " latch=" + std::to_string(s.rotateLatch) + " last=" + std::to_string(s.linesLast) +
+            " next=" + std::to_string(s.nextKind) + " hi=" + std::to_string(s.hiScore) + "\n";
     for (int i = 0; i < kRankSlots; ++i) {
         text += "rank " + std::to_string(s.ranking.rankScores[i]) + " " +
                 escapedName(s.ranking.rankNames[i]) + "\n";

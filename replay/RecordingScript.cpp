@@ -6,6 +6,7 @@
 #include "recording/GameRecorder.h"
 #include "recording/Playback.h"
 #include "replay/Replay.h"
+#include "replay/ScriptRecorder.h"
 #include "text/Words.h"
 
 namespace briquo::replay {
@@ -61,36 +62,12 @@ struct ScriptedGame {
     std::string outcome;
 };
 
-ScriptedGame playScript(const std::vector<Command>& commands, std::int64_t randomsBefore) {
-    ManualClock clock;
-    HeadlessView view(clock);
-    LoggedInput input(clock, inputChanges(commands));
-    RecordingClock recorded(clock);
-    RecordingInput polled(input);
-    SilentPrompt prompt;
-    GameRandom random;
-    GameCore core(view, polled, prompt, recorded, random);
-    GameRecorder recorder(core, recorded, polled);
-    std::optional<Recording> game;
-    recorder.onFinished = [&](const Recording& r) {
-        if (!game) {
-            game = r;
-        }
-    };
+ScriptedGame playScript(std::vector<Command> commands, std::int64_t randomsBefore) {
     RankingTable ranking;
     applyDefaultRanking(ranking);
-    core.formLoad(ranking);
-    for (const Command& command : commands) {
-        if (command.kind == Command::Kind::run) {
-            runUntil(core, clock, command.ms);
-        } else if (command.kind == Command::Kind::name && core.namePromptOpen()) {
-            recorder.nameTyped(command.text);
-            core.confirmRankEntry(command.text);
-        }
-    }
-    if (!game) {
-        game = recorder.close();
-    }
+    ScriptRecorder run(std::move(commands), ranking);
+    run.play();
+    const std::optional<Recording> game = run.games.empty() ? run.recorder.close() : run.games.front();
     ScriptedGame result;
     if (game) {
         result.readings = game->readings;
@@ -141,7 +118,7 @@ RecordingScript recordingScript(const Recording& recording) {
     }
     s += "run " + std::to_string(scriptMs(recording.readings.back())) + "\n";
 
-    const GameStart& start = recording.start;
+    const TitleStart& start = recording.start.title;
     RankingTable defaults;
     applyDefaultRanking(defaults);
     if (randomsBefore < 1) {
@@ -163,13 +140,13 @@ RecordingScript recordingScript(const Recording& recording) {
 
     // Played as the replay tool plays it, the script must read the clock at the same moments and
     // end the same.
-    const ScriptParse parsed = parseScript(s);
+    ScriptParse parsed = parseScript(s);
     if (parsed.error) {
         result.inexact = "the script does not read back: line " + std::to_string(parsed.error->line) + ": " +
                          parsed.error->message;
         return result;
     }
-    const ScriptedGame scripted = playScript(parsed.commands, randomsBefore);
+    const ScriptedGame scripted = playScript(std::move(parsed.commands), randomsBefore);
     ClockReadings::Cursor recorded(recording.readings);
     ClockReadings::Cursor played(scripted.readings);
     while (!recorded.done()) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
-#include "rules/Game.h"
+#include "rules/Board.h"
+
+#include "rules/Cell.h"
 
 namespace briquo {
 

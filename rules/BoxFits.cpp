@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include "rules/BoxFits.h"
 
+#include "rules/Cell.h"
+
 namespace briquo {
 
 bool boxFits(const Board& board, const PieceBox& box, int col, int row) {

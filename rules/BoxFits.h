@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #pragma once
 
-#include "rules/Game.h"
+#include "rules/Board.h"
+#include "rules/Shapes.h"
 
 namespace briquo {
 

@@ -51,8 +51,14 @@ void Game::main_Timer() {
     }
 
     if (landed) {
+        // A main tick that comes before net's first step lands the piece again, onto its own
+        // cells: a piece that no longer fits where it stands has been heard landing already.
+        const bool newLanding = boxFits(s.board, s.piece, s.pieceCol, s.pieceRow);
         forEachCell(s.piece, [&](int x, int y) { s.board(s.pieceCol + x, s.pieceRow + y) = s.piece(x, y); });
         phases_.enable(Phase::net);
+        if (newLanding) {
+            tell(GameEvent::Kind::landing);
+        }
     }
 
     if (stepCol != 0 || stepRow != 0) {

@@ -7,6 +7,12 @@ namespace briquo {
 Game::Game(BoardView& view, Phases& phases, InputSource& input, RandomSource& random)
     : view_(view), phases_(phases), input_(input), random_(random) {}
 
+void Game::tell(GameEvent::Kind kind, int step) const {
+    if (events_ != nullptr) {
+        events_->happened({kind, static_cast<std::int8_t>(step)});
+    }
+}
+
 void Game::paintPiece(bool erase) {
     forEachCell(state.piece, [&](int x, int y) {
         const std::int16_t code = erase ? cell::Empty : state.piece(x, y);

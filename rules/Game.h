@@ -3,12 +3,15 @@
 #pragma once
 
 // The game rules: the state every rule reads and writes, the board view through which the rules
-// change the picture, and the tick handlers of the falling piece.
+// change the picture, and the tick handlers of the falling piece (their bodies are in the file of
+// each rule: FallTick, Rotation, Landing, Spawn).
 
 #include <cstdint>
 #include <string>
 
+#include "rules/Board.h"
 #include "rules/Cell.h"
+#include "rules/GameEvents.h"
 #include "rules/Grid.h"
 #include "rules/InputMask.h"
 #include "rules/Phases.h"
@@ -17,18 +20,10 @@
 
 namespace briquo {
 
-inline constexpr int kBoardCols = 20;
-inline constexpr int kBoardRows = 30;
-inline constexpr int kWellLeft = 3;    // first play-area column; column 2 is the left wall
-inline constexpr int kWellRight = 16;  // last play-area column; column 17 is the right wall
-inline constexpr int kFloorRow = 27;   // the wall row under the well; rows 0 to 26 are the play area
-inline constexpr int kWellWidth = kWellRight - kWellLeft + 1;
 inline constexpr std::int16_t kSpawnCol = 7;
 inline constexpr std::int16_t kSpawnRow = 0;
 inline constexpr std::int16_t kFallIntervalAtStart = 10;  // main ticks per row at level 0: 450 ms
 inline constexpr std::int16_t kMaxLevel = 5;
-
-using Board = Grid<kBoardCols, kBoardRows>;
 
 // The whole state of one program run, as it stands between two ticks. Everything is 16-bit signed,
 // as the score file stores it.
@@ -50,10 +45,6 @@ struct GameState {
     // The ranking slot a finished game's score takes; during play the spawn-blocked flag.
     std::int16_t rankSlot = 0;
 };
-
-// Empties the board and puts up the walls: columns 2 and 17 of every row and all of row 27.
-void resetBoard(Board& board);
-std::int16_t resetCellCode(int col, int row);
 
 enum class Panel { score, hiscore, lines, linesLast, level };
 
@@ -83,6 +74,10 @@ class Game {
   public:
     Game(BoardView& view, Phases& phases, InputSource& input, RandomSource& random);
 
+    // From now on events hears the landings, the wipe steps, the sword strikes, the level-ups and
+    // the game over; nobody when null.
+    void tellEventsTo(GameEvents* events) { events_ = events; }
+
     GameState state;
     ShapeCatalogue shapes;
 
@@ -108,11 +103,13 @@ class Game {
     void repaintWell();
     // Points, level and high score for a landing that wiped rows, and the side panels.
     void scoreLanding(int orbsCleared);
+    void tell(GameEvent::Kind kind, int step = 0) const;
 
     BoardView& view_;
     Phases& phases_;
     InputSource& input_;
     RandomSource& random_;
+    GameEvents* events_ = nullptr;
 };
 
 template <typename F>

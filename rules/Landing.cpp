@@ -83,11 +83,16 @@ void Game::resolveLanding() {
 int Game::wipeCompletedRows() {
     GameState& s = state;
     int orbsCleared = 0;
+    bool struck = false;
     for (int i = 0; i < kRowsScanned; ++i) {
         const int r = s.pieceRow + i;
         const RowScan scan = scanRow(s.board, r);
         if (!isWiped(scan)) {
             continue;
+        }
+        if (scan.hasSword && !struck) {
+            tell(GameEvent::Kind::swordStrike);
+            struck = true;
         }
         wipeRow(static_cast<std::int16_t>(r));
         dropRowsOnto(s.board, r);
@@ -119,6 +124,7 @@ void Game::scoreLanding(int orbsCleared) {
         if (s.levelNo == kMaxLevel + 1) {
             s.levelNo = kMaxLevel;
         }
+        tell(GameEvent::Kind::levelUp);
     }
     if (s.points > s.hiScore) {
         s.hiScore = s.points;
@@ -138,6 +144,7 @@ void Game::wipeRow(std::int16_t row) {
     for (int step = 0; step < kWipeSteps; ++step) {
         const int k = step * kCellPx;
         view_.placeWipe(top, static_cast<std::int16_t>(kWipeCentreX - k), static_cast<std::int16_t>(2 * k));
+        tell(GameEvent::Kind::wipeStep, step);
         view_.pauseMs(kWipeStepMs);
     }
     view_.showWipe(false);

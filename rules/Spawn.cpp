@@ -39,6 +39,7 @@ void Game::spawnNext() {
         phases_.enable(Phase::main);
     } else {
         phases_.enable(Phase::start);
+        tell(GameEvent::Kind::gameOver);
     }
 }
 

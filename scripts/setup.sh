@@ -8,7 +8,6 @@ BRIQUO_RUN_PACKAGES=(
     qt6-base-dev libgl-dev libsdl2-dev libxcb1-dev libx11-dev libwayland-dev
     qt6-tools-dev qt6-l10n-tools  # Qt Linguist: the help card's translations, built with the game
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
-    qt6-qpa-plugins
     qt6-wayland
 )
 # What the play command needs: no more, as it builds without the tests.
@@ -18,7 +17,9 @@ BRIQUO_TEST_PACKAGES=(
     "${BRIQUO_RUN_PACKAGES[@]}"
     googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
     xvfb xauth openbox xdotool x11-utils x11-apps imagemagick
-    desktop-file-utils appstream dpkg-dev file lintian man-db
+    desktop-file-utils appstream lintian man-db librsvg2-bin
+    dpkg-dev file  # the package build: dpkg-shlibdeps names the libraries in Depends, file finds the programs
+    devscripts     # hardening-check, on the packaged programs
     wmctrl procps gdb
     weston  # native Wayland: a compositor of the tests' own, headless or on the test's X server
     reuse  # the REUSE check of the sources' licence and copyright lines

@@ -62,7 +62,7 @@ void GameSession::runDue() {
     }
     if (pause_.paused()) {
         if (pauseButton_ != nullptr && pauseButton_->pressed()) {
-            pause_.toggle();
+            pause_.toggle();  // a resume: nothing to tell
         }
         return;
     }
@@ -71,16 +71,28 @@ void GameSession::runDue() {
     // press pauses nothing, but it is taken all the same: a press begun on the title is not one
     // that pauses the game it starts.
     if (pauseButton_ != nullptr && pauseButton_->pressed() && gameInPlay(core_)) {
-        pause_.toggle();
+        toldIfPaused(pause_.toggle());
     }
 }
 
 bool GameSession::togglePause() {
-    return !ended_ && pause_.toggle();
+    return toldIfPaused(!ended_ && pause_.toggle());
 }
 
 bool GameSession::leave() {
-    return !ended_ && pause_.leave();
+    return toldIfPaused(!ended_ && pause_.leave());
+}
+
+void GameSession::tellEventsTo(GameEvents* events) {
+    events_ = events;
+    core_.tellEventsTo(events);
+}
+
+bool GameSession::toldIfPaused(bool changed) {
+    if (changed && pause_.paused() && events_ != nullptr) {
+        events_->happened({GameEvent::Kind::paused});
+    }
+    return changed;
 }
 
 std::string GameSession::confirmName(const std::string& typed) {

@@ -75,6 +75,11 @@ class GameSession {
     bool leave();
     bool paused() const { return pause_.paused(); }
 
+    // From now on events hears every moment of the game a player may hear (GameEvent), and each
+    // pause as it begins; nobody when null. A paused game has nothing more to tell until it
+    // resumes.
+    void tellEventsTo(GameEvents* events);
+
     // The ranking dialog's OK with the text as typed: the entry goes in, the title starts and the
     // ranking is saved at once, so that a program that never reaches its end keeps it too.
     // Returns the name as stored.
@@ -118,6 +123,8 @@ class GameSession {
     };
 
     void saveAndSay();
+    // Says a pause that has just begun; changed as given.
+    bool toldIfPaused(bool changed);
 
     GameClock clock_;  // what the game reads: stands still while paused
     MessageSink& messages_;
@@ -128,6 +135,7 @@ class GameSession {
     GameCore core_;
     GamePause pause_;
     std::optional<RankingSave> lastSave_;
+    GameEvents* events_ = nullptr;
     bool ended_ = false;
 };
 

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>briquo::BestGamesDialog</name>
+    <message>
+        <source>ベストゲーム</source>
+        <translation>Best games</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>ライン</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>時間</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>読めません</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません。</source>
+        <translation>No recorded games yet.</translation>
+    </message>
+    <message>
+        <source>見る</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>briquo::ControlsDialog</name>
     <message>
         <source>左</source>
@@ -93,7 +148,7 @@
     </message>
     <message>
         <source>%1はゲームのコマンドのキーです。</source>
-        <translation>%1 is one of the game's commands: it cannot be a game key.</translation>
+        <translation>%1 is one of the game&apos;s commands: it cannot be a game key.</translation>
     </message>
     <message>
         <source>このキーは使えません。</source>
@@ -101,11 +156,11 @@
     </message>
     <message>
         <source>%1は%2のキーでしたが、%3のキーになりました。</source>
-        <translation>%1 was %2's key: it is %3's now.</translation>
+        <translation>%1 was %2&apos;s key: it is %3&apos;s now.</translation>
     </message>
     <message>
         <source>ゲームのもとのキーに戻しました。</source>
-        <translation>The game's own keys are back.</translation>
+        <translation>The game&apos;s own keys are back.</translation>
     </message>
 </context>
 <context>
@@ -169,6 +224,10 @@
 %1</source>
         <translation>The settings are kept in
 %1</translation>
+    </message>
+    <message>
+        <source>見るのをやめる</source>
+        <translation>Stop watching</translation>
     </message>
 </context>
 <context>

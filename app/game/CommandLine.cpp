@@ -59,10 +59,18 @@ std::vector<GameOption> gameOptions() {
                             "or en (English)."),
              QStringLiteral("LANG")),
          applyLanguage},
+        {QCommandLineOption(QStringLiteral("sound"),
+                            QStringLiteral("Plays the sound effects (the game is silent without): a "
+                                           "landing, each step of a row's wipe, a level up, a sword's "
+                                           "strike, the game over and a ranking entry.")),
+         [](GameOptions& options, const QString&) -> std::optional<QString> {
+             options.sound = true;
+             return std::nullopt;
+         }},
         {QCommandLineOption(
              QStringLiteral("save-options"),
-             QStringLiteral("Keeps the zoom, the full screen and the language of this start in "
-                            "the options file, for every start after it.")),
+             QStringLiteral("Keeps the zoom, the full screen, the language and the sound of this "
+                            "start in the options file, for every start after it.")),
          [](GameOptions& options, const QString&) -> std::optional<QString> {
              options.saveOptions = true;
              return std::nullopt;
@@ -78,6 +86,15 @@ std::vector<GameOption> gameOptions() {
              options.watchFile = argumentBytes(value);
              return std::nullopt;
          }},
+        {QCommandLineOption(
+             QStringLiteral("list"),
+             QStringLiteral("Prints the recorded games in the replays folder, best first: when each "
+                            "ended, its points, lines and level, how long it was played, whether it "
+                            "was finished, and its file. Ends at once; needs no display.")),
+         [](GameOptions& options, const QString&) -> std::optional<QString> {
+             options.listGames = true;
+             return std::nullopt;
+         }},
     };
 }
 
@@ -90,7 +107,11 @@ constexpr char kKeysText[] =
     "  Left, Right  shift the piece one column a step while held\n"
     "  Down         let the piece fall one row a step while held\n"
     "  P or Pause   pause the game and resume it\n"
-    "  F11          play on the whole screen, and back in the window\n";
+    "  F11          play on the whole screen, and back in the window\n"
+    "  F1           show the help card, and hide it\n"
+    "  Ctrl+Q       quit, the ranking saved\n"
+    "  right click, Menu or Shift+F10\n"
+    "               the menu: every option, the controls, the best games\n";
 
 // Qt prints "Usage: <executable_name>" without a QCoreApplication, which the game does not make
 // this early: the usage line is the game's own.
@@ -100,8 +121,10 @@ QString helpText(const QCommandLineParser& parser) {
     text += QString::fromLatin1(kKeysText);
     text += QStringLiteral(
         "\nThe options file, $XDG_CONFIG_HOME/briquo/briquo.conf (else ~/.config/briquo/briquo.conf),\n"
-        "holds lines such as \"zoom=2\", \"fullscreen=yes\" and \"language=en\"; options given here win\n"
-        "over it. Only --save-options writes it.\n"
+        "holds lines such as \"zoom=2\", \"fullscreen=yes\", \"language=en\", \"sound=yes\",\n"
+        "\"volume=60\" (the effects' loudness, 0 to 100; 100 as made) and the keys chosen in the\n"
+        "menu (\"key.left=A\"); options given here win over it. Only --save-options and the menu's\n"
+        "Controls and \"Keep these settings\" write it.\n"
         "\nMore on the keys, the joystick and where the ranking is kept: man 6 briquo\n");
     return text;
 }
@@ -233,6 +256,12 @@ GameOptions withSavedOptions(GameOptions given, const GameOptions& saved) {
     }
     if (!given.language) {
         given.language = saved.language;
+    }
+    if (!given.sound) {
+        given.sound = saved.sound;
+    }
+    if (!given.volume) {
+        given.volume = saved.volume;
     }
     if (!given.keys) {
         given.keys = saved.keys;

@@ -18,12 +18,16 @@ struct GameOptions {
     std::optional<int> zoom;          // --zoom: 1 to 4 times larger, or kZoomFit for the largest that fits
     std::optional<bool> fullScreen;   // --fullscreen, or --windowed against a saved full screen
     std::optional<QString> language;  // --language: the help card's language, "ja" or "en"
+    std::optional<bool> sound;        // --sound: the effects play; sound=yes or no in the options file
+    std::optional<int> volume;        // volume=N in the options file: the effects' loudness, 0 to 100
     // --watch: a recorded game to play instead of the player's, named by the very bytes given.
     std::optional<std::string> watchFile;
     // The player's keys, from the options file only (the Controls dialog writes them there); unset,
     // the game's own.
     std::optional<KeyMap> keys;
-    bool saveOptions = false;  // --save-options: the zoom, the full screen and the language are kept
+    // --save-options: the zoom, the full screen, the language and the sound are kept
+    bool saveOptions = false;
+    bool listGames = false;  // --list: the best games printed, and nothing started
 };
 
 // The options given on the command line win; what they leave unset comes from the saved ones.

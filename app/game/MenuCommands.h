@@ -5,15 +5,19 @@
 #include <QObject>
 #include <QString>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/game/CommandLine.h"
+#include "recording/Recording.h"
 
 class QApplication;
 
 namespace briquo {
 
 class FullScreen;
+class GameSession;
 class KeyTracker;
 class MainWindow;
 
@@ -28,20 +32,30 @@ class MenuCommands : public QObject {
                  GameOptions options, QString language);
 
     // "Keep these settings", as --save-options: the zoom, full screen or not, the language, the
-    // keys.
+    // sound on or off, the keys.
     void keepSettings();
+
+    // How a recorded game chosen in the best games becomes a session that watches it over the
+    // window; given, "Best games…" is there.
+    using WatchMaker = std::function<std::unique_ptr<GameSession>(recording::Recording)>;
+    void watchWith(WatchMaker makeWatch);
 
   private:
     void chooseLanguage(const QString& language);
     // "Controls…": the keys chosen there play at once and are kept in the options file, beside
     // what it holds.
     void chooseKeys();
+    // "Best games…": the list, and each game chosen there watched in the window until it ends or
+    // Esc, then the list again; closing the list gives the player's game back as it was left.
+    void showBestGames();
+    void watchFromList(const std::filesystem::path& file);
 
     QApplication& app_;
     MainWindow& window_;
     FullScreen& fullScreen_;
     KeyTracker& keys_;
     GameOptions options_;
+    WatchMaker makeWatch_;
 };
 
 }  // namespace briquo

@@ -10,6 +10,7 @@
 #include "app/game/OptionLines.h"
 #include "app/game/ZoomOption.h"
 #include "files/FileBytes.h"
+#include "text/Numbers.h"
 #include "text/Quoting.h"
 
 namespace briquo {
@@ -28,15 +29,44 @@ QString fileName(const std::filesystem::path& file) {
     return argumentText(file.native());
 }
 
-std::optional<QString> applyFullScreen(GameOptions& options, const QString& value) {
+// yes or no (true or false) into choice.
+std::optional<QString> applyYesNo(std::optional<bool>& choice, const QString& value) {
     if (value == QLatin1String("yes") || value == QLatin1String("true")) {
-        options.fullScreen = true;
+        choice = true;
     } else if (value == QLatin1String("no") || value == QLatin1String("false")) {
-        options.fullScreen = false;
+        choice = false;
     } else {
         return QStringLiteral("takes yes or no, not %1").arg(quotedArgument(value));
     }
     return std::nullopt;
+}
+
+std::optional<QString> applyFullScreen(GameOptions& options, const QString& value) {
+    return applyYesNo(options.fullScreen, value);
+}
+
+std::optional<QString> applySound(GameOptions& options, const QString& value) {
+    return applyYesNo(options.sound, value);
+}
+
+constexpr int kVolumeMax = 100;
+
+std::optional<QString> applyVolume(GameOptions& options, const QString& value) {
+    const std::optional<std::int64_t> volume = integerOf(argumentBytes(value));
+    if (!volume || *volume < 0 || *volume > kVolumeMax) {
+        return QStringLiteral("takes a whole number from 0 to %1, not %2")
+            .arg(kVolumeMax)
+            .arg(quotedArgument(value));
+    }
+    options.volume = static_cast<int>(*volume);
+    return std::nullopt;
+}
+
+std::optional<QByteArray> yesOrNo(const std::optional<bool>& choice) {
+    if (!choice) {
+        return std::nullopt;
+    }
+    return QByteArray(*choice ? "yes" : "no");
 }
 
 // How the keys of one input are written: their names one after the other with " or " between
@@ -111,19 +141,21 @@ constexpr SavedOption kSavedOptions[] = {
          }
          return *o.zoom == kZoomFit ? QByteArray("fit") : QByteArray::number(*o.zoom);
      }},
-    {"fullscreen", applyFullScreen,
-     [](const GameOptions& o) -> std::optional<QByteArray> {
-         if (!o.fullScreen) {
-             return std::nullopt;
-         }
-         return QByteArray(*o.fullScreen ? "yes" : "no");
-     }},
+    {"fullscreen", applyFullScreen, [](const GameOptions& o) { return yesOrNo(o.fullScreen); }},
     {"language", applyLanguage,
      [](const GameOptions& o) -> std::optional<QByteArray> {
          if (!o.language) {
              return std::nullopt;
          }
          return o.language->toUtf8();
+     }},
+    {"sound", applySound, [](const GameOptions& o) { return yesOrNo(o.sound); }},
+    {"volume", applyVolume,
+     [](const GameOptions& o) -> std::optional<QByteArray> {
+         if (!o.volume) {
+             return std::nullopt;
+         }
+         return QByteArray::number(*o.volume);
      }},
     {"key.left", applyKeys<GameInput::left>, writtenKeys<GameInput::left>},
     {"key.right", applyKeys<GameInput::right>, writtenKeys<GameInput::right>},

@@ -16,8 +16,9 @@
 namespace briquo {
 
 // The player's remembered choices: briquo.conf in the XDG config folder, lines of "name=value"
-// (zoom, fullscreen, language) read at every start and written only by --save-options, so a
-// player who never asks has no file. Blank lines and lines starting with '#' are passed over.
+// (zoom, fullscreen, language, sound, volume) read at every start and written only by
+// --save-options, so a player who never asks has no file. Blank lines and lines starting with '#'
+// are passed over.
 
 // $XDG_CONFIG_HOME/briquo/briquo.conf, or ~/.config/briquo/briquo.conf when XDG_CONFIG_HOME is
 // unset or not a full path; none when neither names a folder.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/game/BestGamesTable.h"
 #include "app/game/CommandLine.h"
 #include "app/game/DisplayCheck.h"
 #include "app/game/LiveDevices.h"
@@ -16,6 +17,7 @@
 #include "app/game/QuitSignals.h"
 #include "app/game/SaveOnLostDisplay.h"
 #include "app/game/ScreenRoom.h"
+#include "app/game/SoundSwitch.h"
 #include "app/game/StandardErrorSink.h"
 #include "app/game/SystemWallClock.h"
 #include "app/game/ZoomOption.h"
@@ -35,9 +37,8 @@
 
 namespace {
 
-// How long the last picture of a watched recording stays before the program ends: a moment of
-// real time for the eye, which the game's clock knows nothing of.
-constexpr int kLastPictureMs = 2000;
+// The effects as they were made, for a player who set no volume.
+constexpr int kFullVolume = 100;
 
 // The recording --watch names: "last" is the newest in the recordings folder (a file of that name
 // is "./last"); any other name is the file itself, its bytes as given. None, and one line said,
@@ -145,6 +146,9 @@ int main(int argc, char** argv) {
         briquo::printCommandLineMessage(commandLine);
         return *commandLine.exitStatus;
     }
+    if (commandLine.options.listGames) {
+        return briquo::printBestGames();
+    }
     const briquo::GameOptions options = playerOptions(commandLine.options);
 
     // The calendar names the recordings; what the session has to say goes to standard error.
@@ -196,9 +200,15 @@ int main(int argc, char** argv) {
     const bool watching = play->mode.watch.has_value();
     briquo::SteadyClock clock;
     briquo::MainWindow window;
+    // SDL's audio starts only for a player who asked for sound.
+    briquo::SoundSwitch sound(window, options.volume.value_or(kFullVolume));
+    if (options.sound.value_or(false)) {
+        sound.turn(true);
+    }
     briquo::GameSession session(clock, poller, window, window, sessionMessages,
                                 briquo::scoreFilePath(briquo::programDir()), std::move(play->mode),
                                 &startButton);
+    session.tellEventsTo(&sound);
     window.drive(session);
     keys.watch(&window);
     // The session ends (the ranking saved), then the window closes, which it does even with the
@@ -224,7 +234,7 @@ int main(int argc, char** argv) {
                              session.watchOutcome()->departure->c_str());
                 exitStatus = 1;
             }
-            QTimer::singleShot(kLastPictureMs, &window, [&] { window.endSession(); });
+            QTimer::singleShot(briquo::MainWindow::kLastPictureMs, &window, [&] { window.endSession(); });
         });
     }
     // Zoomed, the window leaves room on its right for the help card, so that neither goes off
@@ -233,6 +243,21 @@ int main(int argc, char** argv) {
         briquo::centreOnScreen(&window, briquo::HelpWindow::kClientWidth);
     }
     briquo::MenuCommands commands(app, window, window.fullScreen(), keys, options, helpLanguage);
+    // A game chosen in the best games is watched in the window, in a session of its own beside
+    // the player's, which stands still meanwhile; a watch started here has no best games to go
+    // back to.
+    if (!watching) {
+        commands.watchWith([&](briquo::recording::Recording recording) {
+            briquo::PlayMode mode;
+            mode.watch = std::move(recording);
+            auto watch = std::make_unique<briquo::GameSession>(clock, poller, window, window, sessionMessages,
+                                                               briquo::scoreFilePath(briquo::programDir()),
+                                                               std::move(mode), &startButton);
+            // Heard as --watch is: with the sound on.
+            watch->tellEventsTo(&sound);
+            return watch;
+        });
+    }
     window.show();
     if (options.fullScreen.value_or(false)) {
         window.fullScreen().enter();

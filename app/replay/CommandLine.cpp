@@ -129,7 +129,9 @@ std::string helpText() {
     for (const auto& [shown, description] : rows) {
         text += joined({"  ", shown, std::string(width - shown.size() + 2, ' '), description, "\n"});
     }
-    text += "\nThe script's commands and the recordings: README.md in the game's sources\n";
+    text +=
+        "\nThe script's commands and the recordings: man 6 briquo-replay, and README.md in the game's "
+        "sources\n";
     return text;
 }
 

@@ -122,22 +122,4 @@ void SdlSound::stop() {
     }
 }
 
-void SdlSound::play(Effect effect) {
-    if (device_ != 0) {
-        mixer_->play(effect);
-    }
-}
-
-void SdlSound::hush() {
-    if (device_ != 0) {
-        mixer_->hush();
-    }
-}
-
-void SdlSound::setVolume(int percent) {
-    if (device_ != 0) {
-        mixer_->setVolume(percent);
-    }
-}
-
 }  // namespace briquo

@@ -28,16 +28,12 @@ class SdlSound {
     // Why nothing plays, in a few words; none while it plays.
     const std::optional<std::string>& problem() const { return problem_; }
 
-    // What the game asks for; nothing when nothing plays.
-    void play(Effect effect);
-    void hush();
-    void setVolume(int percent);
+    // What the game asks to play goes here; none when nothing plays.
+    Mixer* mixer() { return device_ != 0 ? mixer_.get() : nullptr; }
 
     // Samples per buffer the device asked for, and its rate: the longest wait of an effect for
     // its buffer is their quotient.
     int bufferSamples() const { return bufferSamples_; }
-    // The requests the audio callback has taken so far (Mixer::requestsTaken); 0 when nothing plays.
-    std::uint32_t requestsTaken() const { return mixer_ != nullptr ? mixer_->requestsTaken() : 0; }
 
   private:
     std::optional<std::string> start();

@@ -66,7 +66,7 @@ TEST_F(DiskAudio, PlaysTheEmbeddedEffectSampleForSampleAfterSilence) {
         SdlSound sound;
         ASSERT_FALSE(sound.problem()) << *sound.problem();
         EXPECT_EQ(sound.bufferSamples(), 512);
-        sound.play(Effect::landing);
+        sound.mixer()->play(Effect::landing);
         // Waited for, with a generous limit: the disk driver writes in real time.
         const auto limit = std::chrono::steady_clock::now() + 20s;
         while ((stream = written()).size() < landing.size() * 4 && std::chrono::steady_clock::now() < limit) {
@@ -103,9 +103,7 @@ TEST(SdlSound, WithoutADeviceSaysWhyInOneLineAndPlaysNothing) {
         ASSERT_TRUE(sound.problem());
         EXPECT_FALSE(sound.problem()->empty());
         EXPECT_EQ(sound.problem()->find('\n'), std::string::npos) << *sound.problem();
-        sound.setVolume(50);
-        sound.play(Effect::gameOver);
-        sound.hush();
+        EXPECT_EQ(sound.mixer(), nullptr);
     }
     ::unsetenv("SDL_AUDIODRIVER");
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);

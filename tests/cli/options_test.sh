@@ -23,7 +23,7 @@ check() {
     local out err
     out=$(<"$scratch/out") err=$(<"$scratch/err")
     if [ "$got" -ne "$status" ] || ! [[ $out =~ ^$out_pattern$ ]] || ! [[ $err =~ ^$err_pattern$ ]]; then
-        echo "FAIL: briquo $(printf '%q' "$args"): status $got (want $status)"
+        echo "FAIL: briquo $(printf '%q' "${args:0:100}"): status $got (want $status)"
         [ "$got" -ne 124 ] || echo "  it was still running after 20 s and was stopped"
         echo "--- stdout"; head -c 2000 "$scratch/out" | cat -v; echo
         echo "--- stderr"; head -c 2000 "$scratch/err" | cat -v; echo
@@ -57,12 +57,17 @@ no_display="briquo: cannot open a display: DISPLAY is not set[^${nl}]*"
 check "--zoom 2 --language en" 1 ""           "$no_display"
 check "--zoom=fit --language=en --fullscreen" 1 "" "$no_display"
 check "--language"     2       ""              "briquo: Missing value after '--language'\.$hint"
+# --sound takes no value; taken, the sound waits for the window, so no display says only that.
+check "--sound"        1       ""              "$no_display"
+check "--sound=yes"    2       ""              "briquo: Unexpected value after '--sound'\.$hint"
 # A player who cannot read the help card finds the keys in English here.
 check "--help"         0       ".*${nl}Keys:${nl}  Space or Z +[^${nl}]*turn the piece${nl}  Up +turn the piece${nl}.*${nl}  P or Pause +pause the game and resume it${nl}.*" ""
 check "--watch"        2       ""              "briquo: Missing value after '--watch'\.$hint"
 check "--watch $scratch/none.briquo-game" 2 "" "briquo: --watch $scratch/none\.briquo-game: [^${nl}]+"
 printf 'briquo-game 9\n' >"$scratch/later.briquo-game"
 check "--watch $scratch/later.briquo-game" 2 "" "briquo: --watch $scratch/later\.briquo-game line 1: not a recording of this version[^${nl}]+"
+# --list needs no display: the table of the replays folder, or a line when it holds no game.
+XDG_DATA_HOME="$scratch/data" check "--list" 0 "briquo: no recorded game yet in $scratch/data/briquo/replays" ""
 
 # --help says how much screen a zoom needs and names the options file; the whole text is kept in
 # help.txt beside this script, so that a change to it is seen in review.
@@ -108,6 +113,13 @@ check ""               1       ""              "$no_display"
 check "--zoom=fit --save-options" 1 "briquo: the options are kept in $conf" "$no_display"
 saved=$(grep -v '^#' "$scratch/config/briquo/briquo.conf")
 [ "$saved" = "zoom=fit" ] || { echo "FAIL: --save-options kept \"$saved\""; failures=$((failures + 1)); }
+# The sound and its volume are kept too; a volume out of its range is said and passed over.
+printf 'volume=40\nsound=no\n' >"$here"
+check "--sound --save-options" 1 "briquo: the options are kept in $conf" "$no_display"
+saved=$(grep -v '^#' "$scratch/config/briquo/briquo.conf" | tr '\n' ' ')
+[ "$saved" = "sound=yes volume=40 " ] || { echo "FAIL: --sound --save-options kept \"$saved\""; failures=$((failures + 1)); }
+printf 'volume=200\nsound=maybe\n' >"$here"
+check ""               1       ""              "briquo: $conf line 1: volume takes a whole number from 0 to 100, not \"200\": passed over${nl}briquo: $conf line 2: sound takes yes or no, not \"maybe\": passed over$nl$no_display"
 
 # --watch opens the very bytes it was given, a Latin-1 name as much as a UTF-8 one, whatever the
 # locale: the file is found and read (and is no recording), not missing.

@@ -58,35 +58,6 @@ class MenuTest : public WindowFixture {
 
     GameMenu& menu() { return window->menu(); }
 
-    // The start button on the title, until the first piece falls.
-    void startGame() {
-        waitForTitle();
-        input.mask = input::inButton1;
-        ASSERT_TRUE(advanceUntil([this] { return session->core().scheduler().isEnabled(Phase::main); }));
-        input.mask = 0;
-        ASSERT_TRUE(advanceUntil([this] { return session->core().state().pieceRow > 0; }));
-    }
-
-    // A right click on the well, as the player gives it; look runs while the menu is open, then
-    // Escape closes it. False when no menu opened.
-    bool rightClickAndLook(const std::function<void(QMenu&)>& look) {
-        QWidget* well = window->findChild<QWidget*>(QStringLiteral("mm"));
-        const QPoint at(100, 200);
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (open == nullptr) {
-                return;
-            }
-            opened = QTest::qWaitForWindowExposed(open);
-            look(*open);
-            QTest::keyClick(open, Qt::Key_Escape);
-        });
-        QContextMenuEvent click(QContextMenuEvent::Mouse, at, well->mapToGlobal(at));
-        QCoreApplication::sendEvent(well, &click);
-        return opened && QApplication::activePopupWidget() == nullptr;
-    }
-
     // The offscreen platform leaves a closed menu active: the keys go back to the window.
     bool activate() {
         window->activateWindow();
@@ -119,11 +90,11 @@ const Item kItems[] = {
     {"quitAction", "終了", "Quit", "Ctrl+Q"},
 };
 
-// The items as the menu holds them, separators left out; a submenu by its own name.
+// The items as the menu shows them, separators left out; a submenu by its own name.
 std::vector<QAction*> itemsOf(const QMenu& menu) {
     std::vector<QAction*> items;
     for (QAction* action : menu.actions()) {
-        if (!action->isSeparator()) {
+        if (!action->isSeparator() && action->isVisible()) {
             items.push_back(action);
         }
     }

@@ -8,6 +8,9 @@
 # the window's state) before the program is killed. Every third game starts on a table its
 # start-up enters, so its name dialog is open when the close comes: there the close is the
 # dialog's OK, which must reach the file at once, and a second close ends the program.
+# A close that the game's log shows never reached it was lost by the window manager, not the
+# game: it is sent again (shell.sh's wait_answer) and counted apart; one the game received and did
+# not answer fails the test.
 # The rounds are shared among a few lanes, each its own X server, window manager and folder, so
 # that a few hundred fit in two minutes.
 #   close_stress.sh BRIQUO_BINARY [ROUNDS] [SECONDS] [LANES]   (300, 120 s, 5 by default)
@@ -133,7 +136,7 @@ run_lane() {
         fi
         done_rounds=$round
     done
-    echo "$done_rounds $stuck" >"$results/$lane"
+    echo "$done_rounds $stuck $closes_resent" >"$results/$lane"
     ((stuck == 0))
 }
 
@@ -150,13 +153,16 @@ for lane_pid in "${lane_pids[@]}"; do
 done
 total=0
 stuck=0
+resent=0
 for result in "$results"/*; do
     [ -e "$result" ] || continue
-    read -r lane_rounds lane_stuck <"$result"
+    read -r lane_rounds lane_stuck lane_resent <"$result"
     total=$((total + lane_rounds))
     stuck=$((stuck + lane_stuck))
+    resent=$((resent + lane_resent))
 done
-echo "$total rounds in $lanes lanes, $stuck closes not answered"
+echo "$total rounds in $lanes lanes in $((SECONDS - started)) s, $stuck closes not answered," \
+    "$resent closes resent (the window manager had not delivered them)"
 ((failed == 0)) || {
     echo "FAIL"
     exit 1

@@ -85,11 +85,12 @@ wait_game_end 100 SIGTERM || fail "the game did not end on SIGTERM"
 echo "ok: a real window found and activated"
 
 # After a close, the game's own log tells the three cases apart. kCloseDeliveryTenths is cut
-# short here, so that the case of a close never delivered is over in seconds.
+# short here, so that the cases of a close never delivered are over in seconds. A close received is
+# never sent again; one never delivered is, kCloseResends times, before the wait gives up.
 # The stand-in logs the close only once it has been sent.
 kCloseDeliveryTenths=50
 close_case() {
-    local name=$1 log=$2 close=$3 verdict=$4 words=${5:-}
+    local name=$1 log=$2 close=$3 verdict=$4 sendings=$5 words=${6:-}
     fake_game "$name" "printf '${log}ready\n' >&2; until [ -e sent ]; do sleep 0.05; done; printf '$close' >&2; exec sleep 600 $words"
     start_game "$work/$name" "$work/$name/log"
     wait_for 300 grep -q ready "$game_log" || fail "$name: the stand-in did not start"
@@ -97,15 +98,38 @@ close_case() {
     touch "$work/$name/sent"
     local started
     started=$(now_ms)
-    expect_failure "$name" "the close: wmctrl" "$verdict" "is alive" -- wait_game_end 10 "the close"
+    expect_failure "$name" "the close: wmctrl" "sent $sendings" "$verdict" "is alive" -- wait_game_end 10 "the close"
     echo "   waited $(since_text "$started")"
     kill "$game_pid"
     reap_game
 }
 close_case "a close received and not answered" 'briquo.session: started\n' 'briquo.session: close request received\n' \
-    "the close reached it and it did not end"
-close_case "a close never delivered" 'briquo.session: started\n' '' "the close was not delivered to it"
+    "the close reached it and it did not end" once
+# Where no close comes at all, a shorter wait shows the same.
+kCloseDeliveryTenths=20
+close_case "a close never delivered" 'briquo.session: started\n' '' "the close was not delivered to it" \
+    "$((kCloseResends + 1)) times"
 close_case "a build that can log closes and logged none" '' '' "the close was not delivered to it" \
-    "# can log: close request received"
-close_case "a game that logs nothing" '' '' "whether the close reached it is not known"
+    "$((kCloseResends + 1)) times" "# can log: close request received"
+close_case "a game that logs nothing" '' '' "whether the close reached it is not known" once
+
+# A close lost on the way and delivered when sent again is answered: the wait passes, and counts
+# the close it sent again. The stand-in takes the second close it is sent.
+cat >"$work/bin/wmctrl" <<SHIM
+#!/bin/sh
+echo sent >>"$work/wmctrl.calls"
+exec $(command -v wmctrl) "\$@"
+SHIM
+chmod +x "$work/bin/wmctrl"
+fake_game lost_once "printf 'briquo.session: started\n' >&2
+until [ \"\$(cat '$work/wmctrl.calls' 2>/dev/null | wc -l)\" -ge 2 ]; do sleep 0.05; done
+printf 'briquo.session: close request received\n' >&2"
+start_game "$work/lost_once" "$work/lost_once/log"
+resent_before=$closes_resent
+PATH="$work/bin:$PATH" send_close wmctrl 0x1 2>/dev/null || true
+PATH="$work/bin:$PATH" wait_game_end 10 "the close" 2>"$work/said" ||
+    fail "a close delivered when sent again: the wait failed: $(cat "$work/said")"
+((closes_resent == resent_before + 1)) || fail "a close delivered when sent again: $((closes_resent - resent_before)) counted resent"
+grep -q "was not delivered in .*: sent again" "$work/said" || fail "a close sent again said nothing: $(cat "$work/said")"
+echo "ok: a close lost on the way is sent again"
 echo PASS

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/CoreRun.h"
+#include "tests/support/GameEventsSpy.h"
 #include "tests/support/Wells.h"
 
 namespace briquo::test {
@@ -31,17 +32,22 @@ class BarDealer : public RandomSource {
                 return 0.0f;  // the first kind: ⌊8·r⌋ + 1 = 1
             case Phase::title:
                 return 0.5f;  // discarded
-            case Phase::net:
+            case Phase::net: {
+                const int swordTest = state->levelNo != 0 ? 2 : 1;
                 if (draw == 0) {
                     return 1.5f / 9;  // ⌊9·r⌋ = 1
                 }
                 if (draw == 1 && state->levelNo != 0) {
                     return 0.9f;  // fails the bonus test at levels 1 to 4
                 }
-                if (draw <= 2) {
-                    return 0.0f;  // fails the sword test: ⌊17·r⌋ = 0
+                if (draw == swordTest) {
+                    return dealSword ? 2.5f / 17 : 0.0f;  // ⌊17·r⌋ = 2 deals a sword, 0 does not
+                }
+                if (draw == swordTest + 1 && dealSword) {
+                    return 0.0f;  // the single Sword
                 }
                 break;
+            }
             default:
                 break;
         }
@@ -51,6 +57,7 @@ class BarDealer : public RandomSource {
     const GameState* state = nullptr;
     Phase phase = Phase::start;
     int drawsInTick = 0;
+    bool dealSword = false;  // this net tick deals the single Sword in place of the bar
 };
 
 // A run in which every piece is the bar, and a player steers each bar to the column the test
@@ -81,6 +88,7 @@ class BarGame : public testing::Test {
                 case Phase::net:
                     ++spawns;
                     run.input.mask = 0;
+                    run.random.dealSword = spawns == swordDealtAtSpawn;
                     break;
                 case Phase::main:
                     run.input.mask = player ? player(s) : steer(s);
@@ -125,6 +133,7 @@ class BarGame : public testing::Test {
     int spawns = 0;                                        // net ticks of this game, 1 for the first piece
     std::function<int(int)> targetColumn;                  // the column of the bar dealt by net tick n
     std::function<std::int16_t(const GameState&)> player;  // replaces the steering when set
+    int swordDealtAtSpawn = 0;  // the net tick that deals a Sword, to fall at the next one; 0: none
 };
 
 constexpr std::int64_t kLimitMs = 10 * 60 * 1000;
@@ -210,6 +219,67 @@ TEST_F(BarGame, AFiveRowWipeLevelsUpAndTheGameEndsAtTheNamePrompt) {
     EXPECT_EQ(run.view.rankLines[3], " 4. 500 Ace");
     EXPECT_EQ(run.view.rankLines[4], " 5. 400 ReedPiper");
     EXPECT_EQ(run.core.ranking().rankScores[5], 200);
+}
+
+// Everything a listener hears of a whole game, in the game's order and at its moments: nothing on
+// the title, each landing as the piece becomes part of the board, the wipe's forty steps 25 ms
+// apart inside the one net tick that wipes, the level-up after them, the game over at the blocked
+// spawn, nothing while the name prompt is open, and the entry at its OK.
+TEST_F(BarGame, TellsEveryMomentOfAGameInOrderAndAtItsTime) {
+    GameEventsSpy spy(&run.clock);
+    run.core.tellEventsTo(&spy);
+    targetColumn = [](int spawn) { return spawn <= 14 ? kWellLeft + spawn - 1 : 9; };
+
+    ASSERT_TRUE(run.stepUntil([&] { return run.core.namePromptOpen(); }, kLimitMs));
+    std::string landings13;
+    for (int i = 0; i < 13; ++i) {
+        landings13 += "landing ";
+    }
+    EXPECT_EQ(spy.text(), landings13 + "landing row row row row row levelUp " +
+                              "landing landing landing landing landing gameOver");
+
+    const auto at = [&](GameEvent::Kind kind) {
+        return std::find_if(spy.heard.begin(), spy.heard.end(),
+                            [&](const GameEvent& e) { return e.kind == kind; }) -
+               spy.heard.begin();
+    };
+    const std::vector<Tick> nets = [&] {
+        std::vector<Tick> n;
+        std::copy_if(ticks.begin(), ticks.end(), std::back_inserter(n),
+                     [](const Tick& t) { return t.phase == Phase::net; });
+        return n;
+    }();
+    ASSERT_EQ(nets.size(), 20u);
+    const std::int64_t wipeMs = nets[14].ms;  // the net tick after the fourteenth landing
+    const auto firstStep = at(GameEvent::Kind::wipeStep);
+    for (int step = 0; step < 40; ++step) {
+        EXPECT_EQ(spy.ms[static_cast<std::size_t>(firstStep + step)], wipeMs + 25 * step)
+            << "wipe step " << step;
+    }
+    EXPECT_EQ(spy.ms[static_cast<std::size_t>(at(GameEvent::Kind::levelUp))], wipeMs + 1000);
+    EXPECT_EQ(spy.ms.back(), nets.back().ms) << "the game over is the blocked spawn's";
+    const Tick firstLanding = *(std::find(ticks.begin(), ticks.end(), nets[1]) - 1);
+    EXPECT_EQ(firstLanding.phase, Phase::main);
+    EXPECT_EQ(spy.ms.front(), firstLanding.ms) << "the first landing is heard in the main tick that lands it";
+
+    const std::size_t beforeOk = spy.heard.size();
+    run.clock.advance(3000);
+    run.core.confirmRankEntry("Ace");
+    ASSERT_EQ(spy.heard.size(), beforeOk + 1);
+    EXPECT_EQ(spy.heard.back(), (GameEvent{GameEvent::Kind::rankingEntry}));
+    ASSERT_TRUE(run.stepUntil([&] { return titleTicks == 2; }, kLimitMs));
+    EXPECT_EQ(spy.heard.size(), beforeOk + 1) << "the title tells nothing";
+}
+
+// A Sword's landing is heard twice over: the landing, then its strike just before its row is
+// wiped.
+TEST_F(BarGame, ASwordLandsThenStrikesBeforeItsRowIsWiped) {
+    GameEventsSpy spy;
+    run.core.tellEventsTo(&spy);
+    swordDealtAtSpawn = 1;
+    ASSERT_TRUE(run.stepUntil([&] { return spawns == 3; }, kLimitMs));
+    EXPECT_EQ(run.core.state().linesTotal, 1);
+    EXPECT_EQ(spy.text(), "landing landing strike row");
 }
 
 class TurnInTheLandingTick : public BarGame {

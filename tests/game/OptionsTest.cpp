@@ -136,10 +136,9 @@ TEST(OptionsFile, ReadsEachLineAndPassesOverWhatItCannotTake) {
     EXPECT_EQ(read.options.language, QStringLiteral("en"));
     const std::vector<std::string> problems{
         "briquo.conf line 4: fullscreen takes yes or no, not \"maybe\": passed over",
-        "briquo.conf line 6: \"colour\" is no option the file keeps (zoom, fullscreen, language, key.left, "
-        "key.right, key.up, key.down, key.button1, "
-        "key.button2, key.button3, key.button4): passed "
-        "over",
+        "briquo.conf line 6: \"colour\" is no option the file keeps (zoom, fullscreen, language, sound, "
+        "volume, key.left, key.right, key.up, key.down, key.button1, key.button2, key.button3, "
+        "key.button4): passed over",
         "briquo.conf line 7: \"zoom 2\" is no \"name=value\": passed over",
     };
     EXPECT_EQ(read.problems, problems);
@@ -180,9 +179,8 @@ TEST(OptionsFile, SaysAFewBadLinesShortAndEscapedThenCountsTheRest) {
          std::string("language takes ja or en, not \"").append(40, 'a').append("...\"")},
         {std::string(39, 'k').append("\xc3\xa9=1"),
          std::string("\"").append(39, 'k').append(
-             "...\" is no option the file keeps (zoom, fullscreen, language, key.left, key.right, key.up, "
-             "key.down, key.button1, "
-             "key.button2, key.button3, key.button4)")},
+             "...\" is no option the file keeps (zoom, fullscreen, language, sound, volume, key.left, "
+             "key.right, key.up, key.down, key.button1, key.button2, key.button3, key.button4)")},
     };
     for (const Case& c : cases) {
         const OptionsRead one = readOptionsText(c.line, "f");
@@ -198,6 +196,45 @@ TEST(OptionsFile, TheCommandLineWinsAndWhatItLeavesUnsetComesFromTheFile) {
     EXPECT_EQ(options.fullScreen, false);
     EXPECT_EQ(options.language, QStringLiteral("en"));
     EXPECT_EQ(withSavedOptions(parse({}).options, saved.options).zoom, 3);
+}
+
+// The sound is on or off and its volume a whole number from 0 to 100; a bad value is said and
+// passed over, and --sound wins over a file that keeps it off.
+TEST(OptionsFile, KeepsTheSoundAndItsVolume) {
+    struct Case {
+        std::string line;
+        std::optional<bool> sound;
+        std::optional<int> volume;
+        std::string problem;  // none when empty
+    };
+    const Case cases[] = {
+        {"sound=yes", true, std::nullopt, ""},
+        {"sound=no", false, std::nullopt, ""},
+        {"sound=loud", std::nullopt, std::nullopt, "sound takes yes or no, not \"loud\""},
+        {"volume=0", std::nullopt, 0, ""},
+        {"volume = 100", std::nullopt, 100, ""},
+        {"volume=101", std::nullopt, std::nullopt, "volume takes a whole number from 0 to 100, not \"101\""},
+        {"volume=-1", std::nullopt, std::nullopt, "volume takes a whole number from 0 to 100, not \"-1\""},
+        {"volume=50%", std::nullopt, std::nullopt, "volume takes a whole number from 0 to 100, not \"50%\""},
+    };
+    for (const Case& c : cases) {
+        const OptionsRead read = readOptionsText(c.line, "f");
+        EXPECT_EQ(read.options.sound, c.sound) << c.line;
+        EXPECT_EQ(read.options.volume, c.volume) << c.line;
+        EXPECT_EQ(read.problems, c.problem.empty()
+                                     ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"f line 1: " + c.problem + ": passed over"});
+    }
+
+    const OptionsRead off = readOptionsText("sound=no\nvolume=30\n", "f");
+    const GameOptions options = withSavedOptions(parse({"--sound"}).options, off.options);
+    EXPECT_EQ(options.sound, true);
+    EXPECT_EQ(options.volume, 30);
+    EXPECT_EQ(withSavedOptions(parse({}).options, off.options).sound, false);
+    EXPECT_FALSE(parse({}).options.sound) << "no option, no sound";
+    EXPECT_EQ(optionsText(options),
+              "# BRIQUO's remembered choices, written by briquo --save-options.\n"
+              "sound=yes\nvolume=30\n");
 }
 
 // The player's keys: each line gives one input its keys, taken from whichever input held them;

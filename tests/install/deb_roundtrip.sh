@@ -47,15 +47,27 @@ expected_name="briquo_$(field Version)_$(dpkg --print-architecture).deb"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
 depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
-for runtime in libqt6widgets6 qt6-qpa-plugins libsdl2-2.0-0 fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2; do
+recommends=$(field Recommends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
+# The libraries come from dpkg-shlibdeps: without it Depends would name the fonts alone.
+for runtime in libqt6widgets6 libsdl2-2.0-0 fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2; do
     grep -qx "$runtime" <<<"$depends" || fail "Depends does not name $runtime: $(field Depends)"
 done
+# Qt's platform plugins come with the package that holds them: X11's (and offscreen's) with a
+# library the game depends on, Wayland's with a recommended one. Nothing else the game needs from
+# qt6-qpa-plugins, which holds the VNC and touch plugins and pulls in the network library.
+plugin_package() { dpkg -S "*/qt6/plugins/platforms/$1" | head -n 1 | cut -d: -f1; }
+for plugin in libqxcb.so libqoffscreen.so; do
+    grep -qx "$(plugin_package "$plugin")" <<<"$depends" ||
+        fail "Qt's $plugin comes with $(plugin_package "$plugin"), which Depends does not name: $(field Depends)"
+done
+grep -qx "$(plugin_package libqwayland-generic.so)" <<<"$recommends" ||
+    fail "Qt's Wayland plugin comes with $(plugin_package libqwayland-generic.so), which Recommends does not name"
+! grep -qx qt6-qpa-plugins <<<"$depends" || fail "Depends names qt6-qpa-plugins, which the game does not need"
 packaged=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's:^\./usr/::' | LC_ALL=C sort)
 diff -u <(expected_files) <(echo "$packaged") || fail "the package's files differ from expected-files.txt"
 
 # apt as a player runs it. The set-up installed every runtime package, so apt needs nothing from
 # the network; one that is missing is named here rather than fetched.
-recommends=$(field Recommends | tr ',|' '\n\n' | sed 's/(.*//; s/ //g')
 for runtime in $depends $recommends; do
     dpkg-query -W -f='${Status}' "$runtime" 2>/dev/null | grep -q 'ok installed' ||
         fail "the runtime package $runtime is not installed (scripts/setup.sh installs it)"
@@ -66,7 +78,10 @@ installed=1
 [ -x /usr/games/briquo ] || fail "the package did not install /usr/games/briquo"
 [ "$(sed -n 's/^Exec=//p' /usr/share/applications/briquo.desktop)" = briquo ] ||
     fail "the installed menu entry does not start briquo"
-[ "$(man -w 6 briquo 2>&1)" = /usr/share/man/man6/briquo.6.gz ] || fail "man 6 briquo does not find the page: $(man -w 6 briquo 2>&1)"
+for program in briquo briquo-replay; do
+    [ "$(man -w 6 $program 2>&1)" = /usr/share/man/man6/$program.6.gz ] ||
+        fail "man 6 $program does not find the page: $(man -w 6 $program 2>&1)"
+done
 
 # The player: an ordinary account, so /usr/games cannot take the score file.
 if ! getent passwd "$player" >/dev/null; then
@@ -89,6 +104,11 @@ play() {
         bash "$scratch/player/install/play_once.sh" briquo "$scratch/player/$1" ||
         fail "the installed game did not run and close as $player ($1)"
 }
+
+# The replay tool plays a script for the player, with no window and nothing to set up.
+state=$(echo "run 100" | timeout 60 runuser -u "$player" -- env -i -C "$home" HOME="$home" PATH=/usr/bin:/bin:/usr/games \
+    briquo-replay 2>&1 | head -n 1) || true
+[[ $state == "STATE t=100 phases=title "* ]] || fail "the installed briquo-replay did not play a script as $player: $state"
 
 play first-run
 scores=$data/scoredata

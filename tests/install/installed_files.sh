@@ -13,9 +13,11 @@ if ! diff -u <(expected_files) <(files_below "$prefix") >"$scratch/diff"; then
     fail "the installed files differ from expected-files.txt (- expected, + installed)"
 fi
 
-[ -x "$prefix/games/briquo" ] || fail "games/briquo is not executable"
-file -b "$prefix/games/briquo" | grep -q '^ELF .*executable' ||
-    fail "games/briquo is not a program: $(file -b "$prefix/games/briquo")"
+for program in briquo briquo-replay; do
+    [ -x "$prefix/games/$program" ] || fail "games/$program is not executable"
+    file -b "$prefix/games/$program" | grep -q '^ELF .*executable' ||
+        fail "games/$program is not a program: $(file -b "$prefix/games/$program")"
+done
 
 # Each size folder must hold a picture of that size, not a copy of another one.
 icons=$prefix/share/icons/hicolor

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BRIQUO developers
-# Two clean builds of one commit give byte-identical packages: the game is built twice from
-# nothing, in two folders of different names, with the package flags of this build, and CPack
-# packs each with SOURCE_DATE_EPOCH left to the build (the time of the last commit). Only what the
-# package holds is built, without ccache, so that neither copy reuses the other's objects.
+# Two clean builds of one commit give byte-identical packages, whatever the packager's umask: the
+# game is built twice from nothing, in two folders of different names, the second under umask 077,
+# with the package flags of this build, and CPack packs each with SOURCE_DATE_EPOCH left to the
+# build (the time of the last commit). Only what the package holds is built, without ccache, so that
+# neither copy reuses the other's objects. The package's folders are 0755 and its files 0644, its
+# programs 0755.
 # Usage: reproducible_deb.sh BUILD_DIR GAME_FILE SOURCE_DIR DEBIAN_FLAGS CXX_COMPILER
 source "$(dirname "$0")/common.sh"
 build=$1 game=${2:-} source=$3 debian_flags=${4:-OFF} cxx=${5:-c++}
@@ -17,12 +19,14 @@ esac
 git -C "$source" rev-parse HEAD >/dev/null 2>&1 || skip "the sources are not a git checkout: no commit to date the package by"
 make_scratch
 
-package_from_scratch() {
+# package_from_scratch NAME UMASK
+package_from_scratch() (
     local name=$1 dir=$scratch/$1
+    umask "$2"
     env -u SOURCE_DATE_EPOCH cmake -S "$source" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$cxx" \
         -DBRIQUO_DEBIAN_FLAGS="$debian_flags" -DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
         >"$scratch/$name-configure.log" 2>&1 || { cat "$scratch/$name-configure.log" >&2; fail "configure of copy $name failed"; }
-    cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" --target briquo briquo_package_files \
+    cmake --build "$dir" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" --target briquo_package_files \
         >"$scratch/$name-build.log" 2>&1 || { tail -n 40 "$scratch/$name-build.log" >&2; fail "build of copy $name failed"; }
     (cd "$dir" && env -u SOURCE_DATE_EPOCH cpack -G DEB) >"$scratch/$name-cpack.log" 2>&1 ||
         { cat "$scratch/$name-cpack.log" >&2; fail "cpack of copy $name failed"; }
@@ -30,11 +34,11 @@ package_from_scratch() {
     [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "copy $name made ${#debs[@]} packages"
     mv "${debs[0]}" "$scratch/$name.deb"
     rm -rf "$dir"
-}
+)
 
 started=$SECONDS
-package_from_scratch first
-package_from_scratch second-copy
+package_from_scratch first "$(umask)"
+package_from_scratch second-copy 077
 if ! cmp "$scratch/first.deb" "$scratch/second-copy.deb"; then
     # Say where they differ: the files inside, or only the archives around them.
     for name in first second-copy; do
@@ -44,9 +48,27 @@ if ! cmp "$scratch/first.deb" "$scratch/second-copy.deb"; then
     done
     diff -r "$scratch/first-files" "$scratch/second-copy-files" || true
     diff "$scratch/first-list" "$scratch/second-copy-list" || true
-    fail "two clean builds gave different packages"
+    # A program that differs: in which of its sections.
+    for program in "$scratch"/first-files/usr/games/*; do
+        other=$scratch/second-copy-files/usr/games/$(basename "$program")
+        cmp -s "$program" "$other" && continue
+        for section in $(objdump -h "$program" | awk '$1 ~ /^[0-9]+$/ { print $2 }'); do
+            objcopy -O binary --only-section="$section" "$program" "$scratch/a.section" 2>/dev/null || continue
+            objcopy -O binary --only-section="$section" "$other" "$scratch/b.section" 2>/dev/null || continue
+            cmp -s "$scratch/a.section" "$scratch/b.section" ||
+                echo "$(basename "$program"): section $section differs ($(cmp -l "$scratch/a.section" "$scratch/b.section" 2>/dev/null | wc -l) bytes)"
+        done
+    done
+    cp "$scratch/first.deb" "$build/reproducible-first.deb" && cp "$scratch/second-copy.deb" "$build/reproducible-second.deb" &&
+        echo "the two packages are kept as $build/reproducible-first.deb and reproducible-second.deb"
+    fail "two clean builds, the second under umask 077, gave different packages"
 fi
+modes=$(dpkg-deb --fsys-tarfile "$scratch/first.deb" | tar -t -v | awk '{ print substr($1, 1, 1) " " $1 " " $6 }')
+unusual=$(grep -v -E '^(d drwxr-xr-x|- -rw-r--r--|- -rwxr-xr-x) ' <<<"$modes" || true)
+[ -z "$unusual" ] || fail "the package holds entries of other modes than 0755 folders and 0644 or 0755 files:
+$unusual"
 epoch=$(git -C "$source" log -1 --format=%ct)
 newest=$(dpkg-deb --fsys-tarfile "$scratch/first.deb" | tar -t --full-time -v | awk '{ print $4 " " $5 }' | sort | tail -n 1)
 [ "$(date -u -d "$newest" +%s)" -le "$epoch" ] || fail "the package holds a file dated $newest, after the last commit"
-echo "two clean builds gave the same $(stat -c %s "$scratch/first.deb") bytes in $((SECONDS - started)) s"
+echo "two clean builds (umask $(umask), then 077) gave the same $(stat -c %s "$scratch/first.deb") bytes in $((SECONDS - started)) s," \
+    "$(grep -c '^d' <<<"$modes") folders 0755, $(grep -c '^- -rw-' <<<"$modes") files 0644, $(grep -c '^- -rwx' <<<"$modes") programs 0755"

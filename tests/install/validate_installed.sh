@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BRIQUO developers
 # The installed menu entry and AppStream data pass the freedesktop and AppStream validators, and
-# name each other, the program and the icon as they were installed; the installed manual page
-# shows without a warning.
+# name each other, the program and the icon as they were installed; the installed manual pages
+# show without a warning.
 # Usage: validate_installed.sh BUILD_DIR GAME_FILE
 source "$(dirname "$0")/common.sh"
 build=$1 game=${2:-}
@@ -54,10 +54,17 @@ package_version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/
 [ "$(head -n 1 <<<"$changelog_versions")" = "$package_version" ] ||
     fail "the newest changelog entry is not the package's version $package_version"
 
-# The manual page as man shows it: any warning of groff's counts as a fault.
-page=$prefix/share/man/man6/briquo.6.gz
-[ -f "$page" ] || fail "no installed manual page"
-man_warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man cannot show the manual page"
-[ -z "$man_warnings" ] || fail "man warns about the manual page: $man_warnings"
-MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q '^OPTIONS' || fail "the manual page shows no OPTIONS section"
-echo "menu entry, AppStream data and manual page are valid"
+# The manual pages as man shows them: any warning of groff's counts as a fault. Each names its
+# program and has its options and exit status.
+for program in briquo briquo-replay; do
+    page=$prefix/share/man/man6/$program.6.gz
+    [ -f "$page" ] || fail "no installed manual page for $program"
+    man_warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man cannot show $program's manual page"
+    [ -z "$man_warnings" ] || fail "man warns about $program's manual page: $man_warnings"
+    shown=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+    for section in NAME SYNOPSIS OPTIONS 'EXIT STATUS'; do
+        grep -qx "$section" <<<"$shown" || fail "$program's manual page shows no $section section"
+    done
+    grep -A1 -x NAME <<<"$shown" | grep -q "^ *$program - " || fail "$program's manual page does not name $program"
+done
+echo "menu entry, AppStream data and manual pages are valid"

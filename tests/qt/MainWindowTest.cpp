@@ -19,8 +19,6 @@ namespace briquo::test {
 
 namespace {
 
-constexpr QRgb kBlack = 0xff000000u;
-
 QRect placeInWindow(const QWidget& window, const QWidget& control) {
     return {control.mapTo(&window, QPoint(0, 0)), control.size()};
 }

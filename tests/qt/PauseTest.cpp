@@ -17,7 +17,6 @@ namespace briquo::test {
 
 namespace {
 
-constexpr QRgb kBlack = 0xff000000u;
 // Everything left of the panels: the well, its walls and the masks.
 const QRect kWellSide(0, 0, 321, 447);
 const QRect kPanels(328, 0, 167, 447);
@@ -27,15 +26,6 @@ class PauseTest : public WindowFixture {
     void SetUp() override {
         WindowFixture::SetUp();
         session->core().addTickObserver([this](Phase, std::int64_t) { ++ticks; });
-    }
-
-    // The start button on the title, until the first piece falls.
-    void startGame() {
-        waitForTitle();
-        input.mask = input::inButton1;
-        ASSERT_TRUE(advanceUntil([this] { return session->core().scheduler().isEnabled(Phase::main); }));
-        input.mask = 0;
-        ASSERT_TRUE(advanceUntil([this] { return session->core().state().pieceRow > 0; }));
     }
 
     QWidget& overlay() { return *window->findChild<QWidget*>("pause"); }
@@ -56,13 +46,7 @@ int litOutsideTheLines(const QImage& image, const QRect& rect, const QWidget& ov
         const auto* line = overlay.findChild<QWidget*>(name);
         lines += QRect(line->mapTo(overlay.window(), QPoint(0, 0)), line->size());
     }
-    int lit = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            lit += image.pixel(x, y) != kBlack && !lines.contains(QPoint(x, y)) ? 1 : 0;
-        }
-    }
-    return lit;
+    return litPixels(image, rect, lines);
 }
 
 // The panels as they look with the preview's cells painted black.

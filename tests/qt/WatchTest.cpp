@@ -8,11 +8,10 @@
 #include <functional>
 
 #include "flow/Headless.h"
-#include "recording/GameRecorder.h"
 #include "recording/Playback.h"
-#include "replay/Replay.h"
 #include "session/GameSession.h"
 #include "tests/support/MessageSinkSpy.h"
+#include "tests/support/RecordedGames.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/qt/BoardWidget.h"
@@ -20,25 +19,6 @@
 
 namespace briquo {
 namespace {
-
-// Two seconds and a half of a game recorded headless, left unfinished: the start button on the
-// first title tick, then Left, then Down, which lands the first piece.
-recording::Recording shortGame() {
-    ManualClock clock;
-    HeadlessView view(clock);
-    replay::LoggedInput input(clock, {{0, input::inButton1}, {200, input::inLeft}, {400, input::inDown}});
-    recording::RecordingClock recordedClock(clock);
-    recording::RecordingInput recordedInput(input);
-    SilentPrompt prompt;
-    GameRandom random;
-    GameCore core(view, recordedInput, prompt, recordedClock, random);
-    recording::GameRecorder recorder(core, recordedClock, recordedInput);
-    RankingTable ranking;
-    applyDefaultRanking(ranking);
-    core.formLoad(ranking);
-    runUntil(core, clock, 2500);
-    return recorder.close().value();
-}
 
 // The well rows of a board, as the state text writes them.
 std::string wellText(const std::function<std::int16_t(int, int)>& code) {
@@ -101,7 +81,7 @@ Watched watch(const recording::Recording& recording) {
 // under a caption that says it is a recording, touches no score file, and says once that it
 // played out as recorded.
 TEST(WatchedGames, EndInTheRecordedWell) {
-    const recording::Recording game = shortGame();
+    const recording::Recording game = test::shortRecordedGame();
     ASSERT_NE(outcomeWell(game.outcome).find_first_not_of("0\n"), std::string::npos);
     const Watched watched = watch(game);
     EXPECT_EQ(watched.title, "BRIQUO - recording 20261220-093012-1840");
@@ -115,13 +95,56 @@ TEST(WatchedGames, EndInTheRecordedWell) {
 // A recording that does not play as stored says so in the window's title and in its one end
 // signal, and stops there.
 TEST(WatchedGames, SayWhenTheyPlayOtherwise) {
-    recording::Recording changed = shortGame();
+    recording::Recording changed = test::shortRecordedGame();
     changed.masks.at(1).mask = input::inRight;
     const Watched watched = watch(changed);
     EXPECT_EQ(watched.title, "BRIQUO - recording 20261220-093012-1840 plays otherwise");
     ASSERT_EQ(watched.ends.size(), 1);
     EXPECT_EQ(watched.ends.front().front().toBool(), true);
     EXPECT_EQ(watched.well, outcomeWell(recording::playRecording(changed).outcome));
+}
+
+// A game chosen in the best games is watched in the player's window in place of the player's
+// game: the player's session stands still, its score file is untouched, and when the watch is
+// over the window shows the player's game exactly as it was left, paused as it was.
+class WatchInstead : public test::WindowFixture {};
+
+TEST_F(WatchInstead, ThePlayersGameComesBackAsItWasLeft) {
+    int playersTicks = 0;
+    session->core().addTickObserver([&](Phase, std::int64_t) { ++playersTicks; });
+    startGame();
+    ASSERT_TRUE(advanceUntil([&] { return session->core().state().pieceRow > 2; }));
+    // Paused, as opening the menu leaves it before the list opens.
+    QTest::keyClick(window.get(), Qt::Key_P);
+    ASSERT_TRUE(window->paused());
+    const QImage left = grabWindow();
+    const GameState state = session->core().state();
+    const int ticks = playersTicks;
+    std::filesystem::remove(scoreFile());
+
+    window->setPlayerAside(QStringLiteral("20261220-093012Z-1840"));
+    test::MessageSinkSpy messages;
+    GameSession watched(clock, input, *window, *window, messages, scoreFile(),
+                        PlayMode{std::nullopt, test::shortRecordedGame()});
+    window->drive(watched);
+    EXPECT_EQ(window->windowTitle(), "BRIQUO - recording 20261220-093012Z-1840");
+    EXPECT_FALSE(window->paused()) << "the watch plays, whatever the player's game";
+    QSignalSpy ends(window.get(), &MainWindow::watchEnded);
+    ASSERT_TRUE(test::runDueUntil(
+        *window, watched, clock, [&] { return !ends.isEmpty(); }, 5000));
+    EXPECT_NE(grabWindow(), left) << "the watched game did not show";
+    EXPECT_EQ(playersTicks, ticks) << "the player's game ran during the watch";
+
+    window->bringPlayerBack();
+    EXPECT_EQ(window->windowTitle(), "BRIQUO");
+    EXPECT_TRUE(window->paused());
+    EXPECT_EQ(grabWindow(), left) << "the player's picture did not come back as it was";
+    EXPECT_EQ(session->core().state().board.cells, state.board.cells);
+    EXPECT_EQ(session->core().state().points, state.points);
+    EXPECT_FALSE(std::filesystem::exists(scoreFile())) << "the watch wrote the player's score file";
+    QTest::keyClick(window.get(), Qt::Key_P);
+    ASSERT_TRUE(advanceUntil([&] { return session->core().state().pieceRow > state.pieceRow; }))
+        << "the player's piece does not fall on";
 }
 
 }  // namespace

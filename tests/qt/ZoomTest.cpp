@@ -4,12 +4,14 @@
 // for and a full screen all show the window's own picture at a whole zoom, centred on black, each
 // pixel of the tiles and pictures an exact block; and the picture is drawn where it is clicked.
 
+#include <QAction>
 #include <QScreen>
 
 #include "tests/support/WindowFixture.h"
 #include "ui/qt/BoardWidget.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/FullScreen.h"
+#include "ui/qt/GameMenu.h"
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/PictureZoom.h"
 
@@ -272,6 +274,43 @@ TEST_F(ZoomTest, EachWipeStepIsOnTheScreenDuringItsPauseAtAZoom) {
         EXPECT_EQ(litPixels(step.screen, zoomed(row, 2, origin)), cellsOutside * 30 * 30) << "step " << i;
     }
     EXPECT_FALSE(wipe->isVisible());
+}
+
+// The menu's Zoom: the whole zooms that fit the screen, the one shown checked; one chosen there
+// gives the window its size at once, the picture drawn at it, and is the one checked next time.
+TEST_F(ZoomTest, TheMenusZoomListsTheZoomsThatFitAndTakesTheOneChosen) {
+    const QImage atOne = grabWindow();
+    struct Seen {
+        QStringList zooms;
+        QString checked;
+    };
+    const auto look = [&](int choose) {
+        Seen seen;
+        EXPECT_TRUE(rightClickAndLook([&](QMenu&) {
+            QMenu& zooms = *window->menu().zoomMenu();
+            for (QAction* zoom : zooms.actions()) {
+                seen.zooms << zoom->text();
+                if (zoom->isChecked()) {
+                    seen.checked = zoom->text();
+                }
+            }
+            if (choose != 0) {
+                zooms.findChild<QAction*>(QStringLiteral("zoom%1").arg(choose))->trigger();
+            }
+        }));
+        return seen;
+    };
+    const Seen first = look(2);
+    EXPECT_EQ(first.zooms, (QStringList{QStringLiteral("×1"), QStringLiteral("×2")}));
+    EXPECT_EQ(first.checked, QStringLiteral("×1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == QSize(990, 894); }, 5000))
+        << "at " << window->width() << "x" << window->height();
+    EXPECT_EQ(window->shownZoom(), 2);
+    const QImage shown = grabWindow();
+    for (const QRect& art : {kTitlePicture, kLogo, kPreview}) {
+        EXPECT_TRUE(blocksOf(atOne, shown, art, 2, QPoint(0, 0)));
+    }
+    EXPECT_EQ(look(0).checked, QStringLiteral("×2"));
 }
 
 // Where the picture goes for a window's size: the largest whole zoom, never less than Qt's own

@@ -1,35 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ranking/ScoreFile.h"
 #include "tests/ranking/ScratchFolder.h"
+#include "tests/support/KilledSaves.h"
 
 namespace briquo {
 namespace {
 
 namespace fs = std::filesystem;
 using test::entriesOf;
+using test::KilledSaves;
 using test::ScratchFolder;
+using test::wholeFile;
 using test::writeBytes;
 
 constexpr int kRounds = 50;
 constexpr std::size_t kTailBytes = 4u << 20;  // an old file this long makes every save take a while
-constexpr auto kLongestWait = std::chrono::milliseconds(200);
 
 // Tables that differ only in the top score, so every save keeps the same tail.
 RankingTable tableScoring(std::int16_t top) {
@@ -51,29 +46,6 @@ std::string randomBytes(std::size_t size, std::mt19937& random) {
     return bytes;
 }
 
-// The whole file in one read: a large file is read after every round, in sanitizer builds too.
-std::string wholeFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(fs::file_size(file), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
-// Forks a child that saves table to file once, or over and over until it is killed.
-pid_t startSaving(const fs::path& file, const RankingTable& table, TempFileKind kind, bool once) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        do {
-            if (saveRanking(file, table, kind)) {
-                ::_exit(1);
-            }
-        } while (!once);
-        ::_exit(0);
-    }
-    return child;
-}
-
 // A player's machine may kill the game at any moment of a save (a power cut, the OOM killer, kill -9).
 // Each round a child saves a large ranking of its own over and over, the other way of making the new
 // file each round, and is killed at a random moment. After the next load no temporary file is left,
@@ -89,17 +61,9 @@ TEST(ScoreFileKill, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextLoadLeavesNoTem
     std::string before = rankingBytes(tableScoring(3000)) + tail;
     writeBytes(file, before);
 
-    // The kills are spread over about two saves, as long as a child takes for one on this machine.
-    const auto started = std::chrono::steady_clock::now();
-    const pid_t timed = startSaving(file, tableScoring(3000), TempFileKind::unnamed, true);
-    ASSERT_GE(timed, 0);
-    int timedStatus = 0;
-    ASSERT_EQ(::waitpid(timed, &timedStatus, 0), timed);
-    ASSERT_TRUE(WIFEXITED(timedStatus) && WEXITSTATUS(timedStatus) == 0) << "a save failed in the child";
-    const auto oneSave =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-    std::uniform_int_distribution<long> waitMicroseconds(
-        0, std::min<long>(2 * oneSave.count(), std::chrono::microseconds(kLongestWait).count()));
+    KilledSaves kills(random);
+    ASSERT_TRUE(
+        kills.timeOneSave([&] { return !saveRanking(file, tableScoring(3000), TempFileKind::unnamed); }));
 
     int leftBehind = 0;
     int changed = 0;
@@ -110,13 +74,7 @@ TEST(ScoreFileKill, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextLoadLeavesNoTem
         ASSERT_EQ(saved.size(), before.size());
         const TempFileKind kind = round % 2 == 0 ? TempFileKind::unnamed : TempFileKind::named;
 
-        const pid_t child = startSaving(file, table, kind, false);
-        ASSERT_GE(child, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(waitMicroseconds(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "a save failed in the child";
+        ASSERT_TRUE(kills.killDuringSaves([&] { return !saveRanking(file, table, kind); }));
 
         leftBehind += static_cast<int>(entriesOf(folder.path()).size()) - 1;
         const RankingTable loaded = loadRanking(file);

@@ -6,32 +6,30 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "recording/RecordingFiles.h"
 #include "tests/ranking/ScratchFolder.h"
+#include "tests/support/KilledSaves.h"
 
 namespace briquo::recording {
 namespace {
 
 namespace fs = std::filesystem;
 using test::entriesOf;
+using test::KilledSaves;
 using test::readBytes;
 using test::ScratchFolder;
+using test::wholeFile;
 using test::writeBytes;
-
-constexpr auto kLongestWait = std::chrono::milliseconds(200);
 
 std::chrono::sys_seconds endingAt(int minute, int second = 12) {
     using namespace std::chrono;
@@ -56,32 +54,8 @@ Recording recordingOf(std::size_t readings, unsigned seed, std::size_t outcomeBy
     return recording;
 }
 
-// The whole file in one read: large files are read every round, in sanitizer builds too.
-std::string wholeFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(fs::file_size(file), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
 bool isTemporary(const std::string& name) {
     return name.rfind(kRecordingTempPrefix, 0) == 0;
-}
-
-// Saves in a forked child, once or over and over until it is killed.
-pid_t startSaving(const fs::path& folder, const Recording& recording, std::chrono::sys_seconds when,
-                  TempFileKind kind, bool once) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        do {
-            if (saveRecording(folder, recording, when, 10, kind).error) {
-                ::_exit(1);
-            }
-        } while (!once);
-        ::_exit(0);
-    }
-    return child;
 }
 
 // The game may be killed at any moment of a save. Each round a child saves a large recording over
@@ -96,16 +70,12 @@ TEST(RecordingFilesKill, AKilledSaveLeavesNoTemporaryFileAfterTheNextSaveAndNoTo
     const std::string bigText = recordingText(big);
     const Recording small = recordingOf(10, seed + 1);
 
-    const auto started = std::chrono::steady_clock::now();
-    const pid_t timed = startSaving(folder.path(), big, endingAt(59), TempFileKind::unnamed, true);
-    ASSERT_GE(timed, 0);
-    int timedStatus = 0;
-    ASSERT_EQ(::waitpid(timed, &timedStatus, 0), timed);
-    ASSERT_TRUE(WIFEXITED(timedStatus) && WEXITSTATUS(timedStatus) == 0) << "a save failed in the child";
-    const auto oneSave =
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-    std::uniform_int_distribution<long> waitMicroseconds(
-        0, std::min<long>(2 * oneSave.count(), std::chrono::microseconds(kLongestWait).count()));
+    const auto saving = [&](std::chrono::sys_seconds when, TempFileKind kind) {
+        return
+            [&folder, &big, when, kind] { return !saveRecording(folder.path(), big, when, 10, kind).error; };
+    };
+    KilledSaves kills(random);
+    ASSERT_TRUE(kills.timeOneSave(saving(endingAt(59), TempFileKind::unnamed)));
 
     constexpr int kRounds = 40;
     int leftBehind = 0;
@@ -113,13 +83,7 @@ TEST(RecordingFilesKill, AKilledSaveLeavesNoTemporaryFileAfterTheNextSaveAndNoTo
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const TempFileKind kind = round % 2 == 0 ? TempFileKind::unnamed : TempFileKind::named;
-        const pid_t child = startSaving(folder.path(), big, endingAt(round % 50, 0), kind, false);
-        ASSERT_GE(child, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(waitMicroseconds(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "a save failed in the child";
+        ASSERT_TRUE(kills.killDuringSaves(saving(endingAt(round % 50, 0), kind)));
 
         const std::vector<std::string> afterKill = entriesOf(folder.path());
         leftBehind += static_cast<int>(std::count_if(afterKill.begin(), afterKill.end(), isTemporary));

@@ -16,6 +16,7 @@
 #include "recording/RecordingFiles.h"
 #include "replay/RecordingScript.h"
 #include "replay/Replay.h"
+#include "replay/ScriptRecorder.h"
 #include "tests/ranking/ScratchFolder.h"
 #include "tests/support/CaseName.h"
 
@@ -53,54 +54,15 @@ std::vector<Command> parsedScript(const std::string& script) {
     return std::move(parsed.commands);
 }
 
-// A run of the program as the main window runs it, recorded as the window records it: the core
-// reads the clock and polls through the recorder's decorators. Ticks may come late by lateMs(n)
-// for the n-th run of the scheduler, as a real timer's do; the wipe's pauses move the clock.
-struct RecordedRun {
-    RecordedRun(
-        const std::string& script, const RankingTable& ranking,
-        std::function<std::int64_t(int)> lateMs = [](int) { return 0; })
-        : commands(parsedScript(script)), input(clock, inputChanges(commands)), late(std::move(lateMs)) {
-        recorder.onFinished = [this](const Recording& r) { games.push_back(r); };
+// A run of the program as the main window runs it, recorded as the window records it, and the
+// phase of every tick it ran.
+struct RecordedRun : ScriptRecorder {
+    RecordedRun(const std::string& script, const RankingTable& ranking, Lateness lateMs = {})
+        : ScriptRecorder(parsedScript(script), ranking, std::move(lateMs)) {
         core.addTickObserver([this](Phase phase, std::int64_t) { ticks.push_back(phase); });
-        core.formLoad(ranking);
-        for (const Command& command : commands) {
-            if (command.kind == Command::Kind::run) {
-                runTo(command.ms);
-            } else if (command.kind == Command::Kind::name) {
-                recorder.nameTyped(command.text);
-                core.confirmRankEntry(command.text);
-            }
-        }
+        play();
     }
 
-    void runTo(std::int64_t ms) {
-        for (;;) {
-            const std::optional<std::int64_t> due = core.nextDueMs();
-            if (!due || *due > ms) {
-                break;
-            }
-            const std::int64_t at = *due + late(runs++);
-            if (at > clock.nowMs()) {
-                clock.set(at);
-            }
-            core.runDue();
-        }
-    }
-
-    std::vector<Command> commands;
-    ManualClock clock;
-    HeadlessView view{clock};
-    LoggedInput input;
-    RecordingClock recordedClock{clock};
-    RecordingInput recordedInput{input};
-    SilentPrompt prompt;
-    GameRandom random;
-    GameCore core{view, recordedInput, prompt, recordedClock, random};
-    GameRecorder recorder{core, recordedClock, recordedInput};
-    std::function<std::int64_t(int)> late;
-    int runs = 0;
-    std::vector<Recording> games;
     std::vector<Phase> ticks;
 };
 

@@ -4,6 +4,7 @@
 
 #include "tests/rules/RulesFixture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/GameEventsSpy.h"
 
 namespace briquo::test {
 namespace {
@@ -122,6 +123,21 @@ TEST_F(RulesTest, TheTickAfterALandingChangesNothingButTheCount) {
         EXPECT_EQ(view.paintCellCalls, 0);
     }
     EXPECT_EQ(joined(phases.log), "+net +net +net +net");
+}
+
+// A landing is heard once: the ticks that meet the merged piece again before net's tick land
+// nothing new.
+TEST_F(RulesTest, ALandingIsToldOnceThoughMainTicksAgainBeforeNet) {
+    GameEventsSpy spy;
+    game.tellEventsTo(&spy);
+    place(4, 7, 22);
+    tickWith(inDown);
+    EXPECT_EQ(spy.text(), "");
+    tickWith(inDown);  // lands on the floor
+    EXPECT_EQ(spy.text(), "landing");
+    tickWith(inDown);
+    tickWith(0);
+    EXPECT_EQ(spy.text(), "landing");
 }
 
 }  // namespace

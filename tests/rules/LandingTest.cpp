@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include "tests/rules/RulesFixture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/GameEventsSpy.h"
 
 namespace briquo::test {
 namespace {
@@ -242,6 +243,52 @@ INSTANTIATE_TEST_SUITE_P(
                                 100,
                                 1500,
                                 {}}),
+    RuleName());
+
+struct HeardCase {
+    const char* rule;
+    std::int16_t levelNo;
+    std::vector<std::string> well;  // the bottom rows, the piece box over rows 22 to 26
+    const char* heard;              // "row": one row's eight wipe steps in order
+};
+void PrintTo(const HeardCase& c, std::ostream* os) {
+    *os << c.rule;
+}
+
+class LandingHeard : public RulesTest, public ::testing::WithParamInterface<HeardCase> {};
+
+// What a landing's rows tell a listener, in the order they are wiped: a Sword's strike once, just
+// before the first row it wipes, every step of every wipe, then a level-up.
+TEST_P(LandingHeard, TellsTheStrikeEachWipeStepAndTheLevelUpInOrder) {
+    const HeardCase& c = GetParam();
+    GameEventsSpy spy;
+    game.tellEventsTo(&spy);
+    s().levelNo = c.levelNo;
+    s().fallInterval = static_cast<std::int16_t>(kFallIntervalAtStart - c.levelNo);
+    s().board = wellWith(c.well);
+    s().pieceRow = 22;
+    game.resolveLanding();
+    EXPECT_EQ(spy.text(), c.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LandingHeard,
+    ::testing::Values(
+        HeardCase{"a row that stays tells nothing", 0, {rowWithGap(13)}, ""},
+        HeardCase{"a full row", 0, {fullRow()}, "row"},
+        HeardCase{"a sword alone", 0, {"......S......."}, "strike row"},
+        HeardCase{"two swords in one row strike once", 0, {"S....S........"}, "strike row"},
+        HeardCase{"the sword column strikes once for its three rows",
+                  0,
+                  {"......S.......", "......S.......", "......S......."},
+                  "strike row row row"},
+        HeardCase{"a full row above the sword row is wiped before the strike",
+                  0,
+                  {fullRow(), "......S......."},
+                  "row strike row"},
+        HeardCase{"three orbs over two rows", 0, {"OO############", "O#############"}, "row row levelUp"},
+        HeardCase{"a level-up at the top level, which stays there", 5, {"OOO###########"}, "row levelUp"},
+        HeardCase{"two orbs raise nothing", 2, {"OO############"}, "row"}),
     RuleName());
 
 TEST_F(RulesTest, TheRowCountStopsAt32767) {

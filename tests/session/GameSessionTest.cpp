@@ -11,15 +11,15 @@
 
 #include "flow/Headless.h"
 #include "ranking/ScoreFile.h"
-#include "recording/GameRecorder.h"
 #include "recording/Playback.h"
 #include "recording/RecordingFiles.h"
-#include "replay/Replay.h"
 #include "session/GameSession.h"
 #include "tests/ranking/ScratchFolder.h"
 #include "tests/support/FixedWallClock.h"
+#include "tests/support/GameEventsSpy.h"
 #include "tests/support/MessageSinkSpy.h"
 #include "tests/support/NamePromptSpy.h"
+#include "tests/support/RecordedGames.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/ScriptedPauseButton.h"
 
@@ -153,29 +153,10 @@ TEST(GameSession, ReadsTheRankingAtTheStartAndWritesItAtOkAndAtTheEnd) {
     EXPECT_EQ(inodeOf(scoreFile), atEndFile) << "a second end saved again";
 }
 
-// A game recorded headless: the start button on the first title tick, Left, then Down, which
-// lands the first piece; left unfinished after 2.5 s.
-recording::Recording shortGame() {
-    ManualClock clock;
-    HeadlessView view(clock);
-    replay::LoggedInput input(clock, {{0, inButton1}, {200, inLeft}, {400, inDown}});
-    recording::RecordingClock recordedClock(clock);
-    recording::RecordingInput recordedInput(input);
-    SilentPrompt prompt;
-    GameRandom random;
-    GameCore core(view, recordedInput, prompt, recordedClock, random);
-    recording::GameRecorder recorder(core, recordedClock, recordedInput);
-    RankingTable ranking;
-    applyDefaultRanking(ranking);
-    core.formLoad(ranking);
-    runUntil(core, clock, 2500);
-    return recorder.close().value();
-}
-
 // A watch plays the recording at its own pace and tells its driver how it ended: played out, or
 // departed with the first difference. Either way it never writes the score file.
 TEST(GameSession, AWatchEndsPlayedOutOrDepartedAndWritesNoScoreFile) {
-    const recording::Recording recorded = shortGame();
+    const recording::Recording recorded = shortRecordedGame();
     recording::Recording changed = recorded;
     changed.masks.at(1).mask = inRight;
     const std::int64_t lastingMs = recorded.readings.back() - recorded.readings.front();
@@ -198,6 +179,58 @@ TEST(GameSession, AWatchEndsPlayedOutOrDepartedAndWritesNoScoreFile) {
         run.session.end();
         EXPECT_FALSE(std::filesystem::exists(scoreFile)) << "a watch wrote the player's ranking";
     }
+}
+
+// A pause is told as it begins, so that what sounds stops with the game; while paused nothing else
+// is told, a resume tells nothing, and the game tells on where it stopped. Leaving a paused game or
+// the title pauses nothing and tells nothing.
+TEST(GameSession, TellsAPauseAsItBeginsAndNothingWhilePaused) {
+    ScratchFolder folder;
+    DrivenSession run(folder.path() / "scoredata");
+    GameEventsSpy spy;
+    run.session.tellEventsTo(&spy);
+    ASSERT_TRUE(run.wake());
+    EXPECT_FALSE(run.session.leave()) << "the title paused";
+    run.input.mask = inButton1;
+    ASSERT_TRUE(run.wakeUntil([&] { return run.inPlay(); }));
+    run.input.mask = inDown;
+    ASSERT_TRUE(run.wakeUntil([&] { return !spy.heard.empty(); }));
+    EXPECT_EQ(spy.text(), "landing");
+
+    ASSERT_TRUE(run.session.togglePause());
+    EXPECT_EQ(spy.text(), "landing paused");
+    EXPECT_FALSE(run.session.leave());
+    run.clock.advance(10000);
+    EXPECT_FALSE(run.wake());
+    ASSERT_TRUE(run.session.togglePause());
+    EXPECT_EQ(spy.text(), "landing paused") << "a resume is not told";
+    ASSERT_TRUE(run.wakeUntil([&] { return spy.heard.size() == 3; }));
+    EXPECT_EQ(spy.text(), "landing paused landing");
+
+    // The controller's Start and leaving the window pause as P does, and are told the same.
+    run.button.presses = 1;
+    ASSERT_TRUE(run.wake());
+    ASSERT_TRUE(run.session.paused());
+    ASSERT_TRUE(run.session.togglePause());
+    ASSERT_TRUE(run.session.leave());
+    EXPECT_EQ(spy.text(), "landing paused landing paused paused");
+}
+
+// Watching a game tells what playing it told, moment for moment: a watched game sounds as the
+// game that was played.
+TEST(GameSession, AWatchedGameTellsWhatThePlayedGameTold) {
+    GameEventsSpy played;
+    const recording::Recording recording = droppedRecordedGame(&played);
+    ASSERT_GE(played.heard.size(), 3u);
+    EXPECT_EQ(played.heard.back(), (GameEvent{GameEvent::Kind::gameOver}));
+
+    ScratchFolder folder;
+    DrivenSession run(folder.path() / "scoredata", PlayMode{std::nullopt, recording});
+    GameEventsSpy spy;
+    run.session.tellEventsTo(&spy);
+    ASSERT_TRUE(run.wakeUntil([&] { return run.session.watchOutcome().has_value(); }));
+    EXPECT_FALSE(run.session.watchOutcome()->departure.has_value());
+    EXPECT_EQ(spy.heard, played.heard);
 }
 
 // A game played through the session is recorded into the folder under the moment the calendar

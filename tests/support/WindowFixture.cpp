@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include "tests/support/WindowFixture.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTimer>
+
 namespace briquo::test {
 
 namespace {
@@ -40,11 +44,12 @@ QRgb recipePixel(int code, int x, int y) {
     return bevel.fill;
 }
 
-int litPixels(const QImage& image, const QRect& rect) {
+int litPixels(const QImage& image, const QRect& rect, const QRegion& passedOver) {
+    const QRgb black = qRgb(0, 0, 0);
     int lit = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
-            lit += image.pixel(x, y) != qRgb(0, 0, 0) ? 1 : 0;
+            lit += image.pixel(x, y) != black && !passedOver.contains(QPoint(x, y)) ? 1 : 0;
         }
     }
     return lit;
@@ -100,6 +105,32 @@ void WindowFixture::advance(std::int64_t ms) {
 
 bool WindowFixture::advanceUntil(const std::function<bool()>& done, std::int64_t limitMs) {
     return runDueUntil(*window, *session, clock, done, limitMs);
+}
+
+void WindowFixture::startGame() {
+    waitForTitle();
+    input.mask = input::inButton1;
+    ASSERT_TRUE(advanceUntil([this] { return session->core().scheduler().isEnabled(Phase::main); }));
+    input.mask = 0;
+    ASSERT_TRUE(advanceUntil([this] { return session->core().state().pieceRow > 0; }));
+}
+
+bool WindowFixture::rightClickAndLook(const std::function<void(QMenu&)>& look) {
+    QWidget* well = window->findChild<QWidget*>(QStringLiteral("mm"));
+    const QPoint at(100, 200);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (open == nullptr) {
+            return;
+        }
+        opened = QTest::qWaitForWindowExposed(open);
+        look(*open);
+        QTest::keyClick(open, Qt::Key_Escape);
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, well->mapToGlobal(at));
+    QCoreApplication::sendEvent(well, &click);
+    return opened && QApplication::activePopupWidget() == nullptr;
 }
 
 void WindowFixture::waitForTitle() {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMenu>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
@@ -24,11 +26,11 @@ namespace briquo::test {
 // The tile recipe as the game's design gives it, pixel (x, y) of tile code 0 to 9.
 QRgb recipePixel(int code, int x, int y);
 
+// How many pixels of the rectangle are not black, those in passedOver not counted.
+int litPixels(const QImage& image, const QRect& rect, const QRegion& passedOver = QRegion());
+
 // Shows a window and waits until it is exposed; false when it never was.
 bool showExposed(QWidget& window);
-
-// How many pixels of the rectangle are not black.
-int litPixels(const QImage& image, const QRect& rect);
 
 // A main window showing its session on a manual clock, over a score file in a fresh folder, with
 // scripted input and a scripted controller Start (no controller there unless a test says so).
@@ -50,6 +52,11 @@ class WindowFixture : public testing::Test {
     bool advanceUntil(const std::function<bool()>& done, std::int64_t limitMs = 10000);
     // Runs the game until the first start tick has been handled.
     void waitForTitle();
+    // The start button on the title, until the first piece falls.
+    void startGame();
+    // A right click on the well, as the player gives it: look runs while the menu it opens is
+    // up, then Escape closes it. False when no menu opened, or it did not close.
+    bool rightClickAndLook(const std::function<void(QMenu&)>& look);
 
     QTemporaryDir folder;
     ScriptedInput input;

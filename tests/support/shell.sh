@@ -68,17 +68,43 @@ start_x_session() {
     done
     [ -s "$x_session_dir/display" ] || { echo "Xvfb did not start" >&2; cat "$x_session_dir/xvfb.log" >&2; return 1; }
     export DISPLAY=":$(head -n1 "$x_session_dir/display")"
-    [ "${X_SESSION_WM:-openbox}" = none ] && return 0
+    if [ "${X_SESSION_WM:-openbox}" = none ]; then
+        settle_keyboard
+        return
+    fi
     # openbox names itself on the root window early in its start, before it manages or focuses
     # anything: a window mapped then may never be focused, and a close key would reach nothing.
-    # Its start-up command runs once it is running.
-    openbox --sm-disable --startup "touch $x_session_dir/wm-ready" >"$x_session_dir/openbox.log" 2>&1 &
+    # Its start-up command runs once it is running. Its debug log says when it reloads its keys.
+    openbox --debug --sm-disable --startup "touch $x_session_dir/wm-ready" >"$x_session_dir/openbox.log" 2>&1 &
     x_session_pids+=($!)
     for ((tries = 0; tries < 600; tries++)); do
-        [ -e "$x_session_dir/wm-ready" ] && return 0
+        [ -e "$x_session_dir/wm-ready" ] && break
         sleep 0.05
     done
-    echo "openbox did not start" >&2
+    [ -e "$x_session_dir/wm-ready" ] || { echo "openbox did not start" >&2; return 1; }
+    settle_keyboard
+}
+
+# The first synthetic key of a fresh X server makes xdotool's keyboard the core keyboard, and
+# every client hears that the keyboard changed. openbox then drops its key grabs and takes them
+# anew; a key that comes meanwhile goes to the focused window as a plain key, so an Alt+F4 sent
+# then closes nothing. One harmless key here has that happen before any window opens; with
+# openbox, the wait is for its log to say that it has taken the new keyboard. (It handles events
+# in order, so by the time it manages a window opened later, its keys are grabbed again.)
+kKeyboardSettledLogged="Keyboard map changed. Reloading keyboard bindings."
+settle_keyboard() {
+    xdotool key shift || { echo "xdotool could not press a key on $DISPLAY" >&2; return 1; }
+    [ "${X_SESSION_WM:-openbox}" = none ] && return 0
+    local tries
+    for ((tries = 0; tries < 1200; tries++)); do
+        grep -qF "$kKeyboardSettledLogged" "$x_session_dir/openbox.log" && return 0
+        sleep 0.05
+    done
+    {
+        echo "openbox did not take the synthetic keyboard: no \"$kKeyboardSettledLogged\" in its log" \
+            "60 s after the first key; its log, last lines:"
+        tail -n 5 "$x_session_dir/openbox.log" | sed 's/^/    | /'
+    } >&2
     return 1
 }
 
@@ -140,8 +166,12 @@ kSessionLogPrefix="briquo.session: "
 kCloseLogged="briquo.session: close request"
 # A starved window manager may pass a close on late: once the game's log shows that it gets no
 # close at all, a close is waited for this much longer (tenths of a second) before it counts as
-# lost on the way.
+# lost on the way. A close lost on the way is not the game's fault: it is sent again, up to
+# kCloseResends times, each counted in $closes_resent; a close the game logged receiving is never
+# sent again.
 kCloseDeliveryTenths=600
+kCloseResends=2
+closes_resent=0
 
 # start_game FOLDER LOG [ARGUMENT...]: starts FOLDER/briquo in FOLDER, its output and errors in a
 # fresh LOG. The EXIT trap stops it; wait_game_end waits for it.
@@ -324,12 +354,27 @@ send_close() {
     close_window=${2:-$game_window}
     close_active=$(active_window)
     close_sent=$(now_ms)
+    close_sendings=1
     closes_logged_before=$(closes_logged)
+    deliver_close
+}
+
+deliver_close() {
     case $close_how in
         alt+F4) xdotool key alt+F4 ;;
         wmctrl) wmctrl -i -c "$close_window" ;;
         *) echo "send_close: no close named $close_how" >&2; return 1 ;;
     esac
+}
+
+# The last close again, the same way, when the game's log shows it never came; a late first one
+# still counts as received.
+resend_close() {
+    closes_resent=$((closes_resent + 1))
+    close_sendings=$((close_sendings + 1))
+    echo "the close ($close_how) was not delivered in $(since_text "$close_sent"): sent again" >&2
+    close_active=$(active_window)
+    deliver_close || true
 }
 
 # How many closes the game's own log says it received; whether it received the last one sent;
@@ -349,8 +394,10 @@ session_logged() {
 # Why a close was not answered: where it went and what the game made of it.
 close_report() {
     [ -n "${close_how:-}" ] || return 0
-    echo "  the close: $close_how, $(since_text "$close_sent") ago, to window ${close_window:-none};" \
-        "the active window was $close_active then"
+    local times=once
+    ((close_sendings == 1)) || times="$close_sendings times"
+    echo "  the close: $close_how, first sent $(since_text "$close_sent") ago, sent $times, to window" \
+        "${close_window:-none}; the active window was $close_active at the last sending"
     active_report
     if close_received; then
         echo "  the game logged \"$kCloseLogged\": the close reached it and it did not end"
@@ -364,10 +411,10 @@ close_report() {
 
 # wait_answer TENTHS WHAT COMMAND...: waits for the command to succeed, retried a tenth of a second
 # apart. After a close the limit of TENTHS counts from when the game logged receiving it; a close
-# the game shows it has not received gets kCloseDeliveryTenths more. Giving up, it says what it saw
-# and returns 1.
+# the game shows it has not received gets kCloseDeliveryTenths more, and is then sent again (up to
+# kCloseResends times) while the game runs. Giving up, it says what it saw and returns 1.
 wait_answer() {
-    local tenths=$1 what=$2 started i received=""
+    local tenths=$1 what=$2 started i received="" sent_at=0
     shift 2
     started=$(now_ms)
     for ((i = 0; ; i++)); do
@@ -378,7 +425,11 @@ wait_answer() {
         if [ -n "$received" ]; then
             ((i - received < tenths)) || break
         elif [ -n "${close_how:-}" ] && session_logged; then
-            ((i < tenths + kCloseDeliveryTenths)) || break
+            if ((i - sent_at >= tenths + kCloseDeliveryTenths)); then
+                ((close_sendings <= kCloseResends)) && game_running || break
+                resend_close
+                sent_at=$i
+            fi
         else
             ((i < tenths)) || break
         fi

@@ -41,14 +41,19 @@ GameMenu::GameMenu(QWidget* mainWindow) : QObject(mainWindow), menu_(new QMenu(m
     quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Also from the name dialog, which lends it its window while the main window is disabled.
     quit_->setShortcutContext(Qt::ApplicationShortcut);
+    stopWatching_ = addCommand("stopWatchingAction");
+    stopWatching_->setShortcut(Qt::Key_Escape);
+    // Hidden, its Esc is button 4's, as the game has it.
+    stopWatching_->setVisible(false);
     openMenu_ = addCommand("openMenuAction");
     openMenu_->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
 
+    menu_->addAction(stopWatching_);
     menu_->addAction(pause_);
     menu_->addAction(fullScreen_);
     zoomMenu_ = menu_->addMenu(QString());
     zoomMenu_->setObjectName("zoomMenu");
-    zoomMenu_->setEnabled(false);
+    zooms_ = new QActionGroup(this);
     menu_->addSeparator();
     menu_->addAction(helpCard_);
     languageMenu_ = menu_->addMenu(QString());
@@ -90,7 +95,23 @@ void GameMenu::retranslate() {
     bestGames_->setText(tr("ベストゲーム…"));
     keepSettings_->setText(tr("この設定を保存"));
     quit_->setText(tr("終了"));
+    stopWatching_->setText(tr("見るのをやめる"));
     openMenu_->setText(tr("メニュー"));
+}
+
+void GameMenu::showZooms(const std::vector<int>& zooms, int shown) {
+    for (QAction* zoom : zooms_->actions()) {
+        zooms_->removeAction(zoom);
+        delete zoom;
+    }
+    for (const int zoom : zooms) {
+        QAction* item = zoomMenu_->addAction(QStringLiteral("×%1").arg(zoom));
+        item->setObjectName(QStringLiteral("zoom%1").arg(zoom));
+        item->setCheckable(true);
+        item->setChecked(zoom == shown);
+        zooms_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, zoom] { emit zoomChosen(zoom); });
+    }
 }
 
 void GameMenu::showPaused(bool paused) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -37,6 +38,8 @@ class GameMenu : public QObject {
     QAction* bestGames() const { return bestGames_; }
     QAction* keepSettings() const { return keepSettings_; }
     QAction* quit() const { return quit_; }
+    // Esc, shown only while a game chosen from the best games is watched: back to the list.
+    QAction* stopWatching() const { return stopWatching_; }
     // The Menu key and Shift+F10: opens the menu itself, so it is not shown in it.
     QAction* openMenu() const { return openMenu_; }
 
@@ -52,6 +55,12 @@ class GameMenu : public QObject {
 
     // The pause's item says what it does now: resume a paused game, or pause one.
     void showPaused(bool paused);
+    // The zoom submenu: the whole zooms that fit the screen ("×1", "×2", ...), the one shown now
+    // checked. Choosing one emits zoomChosen.
+    void showZooms(const std::vector<int>& zooms, int shown);
+
+  signals:
+    void zoomChosen(int zoom);
 
   private:
     QAction* addCommand(const char* name);
@@ -60,6 +69,7 @@ class GameMenu : public QObject {
     QMenu* zoomMenu_;
     QMenu* languageMenu_;
     QActionGroup* languages_;
+    QActionGroup* zooms_;
     QAction* pause_;
     QAction* fullScreen_;
     QAction* helpCard_;
@@ -70,6 +80,7 @@ class GameMenu : public QObject {
     QAction* bestGames_;
     QAction* keepSettings_;
     QAction* quit_;
+    QAction* stopWatching_;
     QAction* openMenu_;
     bool paused_ = false;
 };

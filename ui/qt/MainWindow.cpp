@@ -11,6 +11,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "session/GameSession.h"
 #include "ui/qt/BoardWidget.h"
@@ -114,6 +115,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::drive(GameSession& session) {
     session_ = &session;
+    // A watch driven in place of a paused game of the player's shows its own pause, none yet.
+    pauseOverlay_->setVisible(paused());
     wake();
 }
 
@@ -196,6 +199,8 @@ void MainWindow::wireCommands() {
     connect(menu_->helpCard(), &QAction::triggered, this, &MainWindow::toggleHelpCard);
     // As the close box: the ranking saved, or the name dialog brought forward while it asks.
     connect(menu_->quit(), &QAction::triggered, this, &MainWindow::close);
+    // At once, drawn as full screen draws it; a full screen keeps its zoom until it is left.
+    connect(menu_, &GameMenu::zoomChosen, this, &MainWindow::zoomTo);
     connect(menu_->openMenu(), &QAction::triggered, this, [this] {
         const QPoint cursor = mapFromGlobal(QCursor::pos());
         openMenu(mapToGlobal(rect().contains(cursor) ? cursor : rect().center()));
@@ -216,6 +221,7 @@ void MainWindow::openMenu(QPoint globalPos) {
     menu_->pause()->setEnabled(paused());
     menu_->helpCard()->setChecked(sideWindows_.help() != nullptr);
     menu_->fullScreen()->setChecked(isFullScreen());
+    menu_->showZooms(zoomsThatFit(), shownZoom());
     menu_->menu()->exec(globalPos);
     menu_->pause()->setEnabled(true);
 }
@@ -236,6 +242,11 @@ void MainWindow::Form_Unload() {
     }
     unloaded_ = true;
     phaseTimer_.stop();
+    // A game watched from the best games ends with the player's session, which keeps its ranking.
+    if (player_ != nullptr) {
+        session_->end();
+        session_ = std::exchange(player_, nullptr);
+    }
     if (session_ != nullptr) {
         session_->end();
         logRankingSave("session ended");
@@ -306,6 +317,83 @@ void MainWindow::runDue() {
         showWatchOutcome();
     }
     wake();
+}
+
+void MainWindow::setPlayerAside(const QString& recordingName) {
+    if (player_ != nullptr || session_ == nullptr) {
+        return;
+    }
+    qCDebug(sessionLog) << "the player's session set aside for a watch";
+    player_ = std::exchange(session_, nullptr);
+    playersPicture_ = picture();
+    phaseTimer_.stop();
+    watchShown_ = false;
+    showRecording(recordingName);
+    menu_->bestGames()->setEnabled(false);
+    menu_->stopWatching()->setVisible(true);
+}
+
+void MainWindow::bringPlayerBack() {
+    if (player_ == nullptr) {
+        return;
+    }
+    qCDebug(sessionLog) << "the player's session back from a watch";
+    session_ = std::exchange(player_, nullptr);
+    showPicture(playersPicture_);
+    recordingName_.clear();
+    watchShown_ = false;
+    setWindowTitle(QStringLiteral("BRIQUO"));
+    pauseOverlay_->setVisible(paused());
+    pauseOverlay_->raise();
+    menu_->bestGames()->setEnabled(true);
+    menu_->stopWatching()->setVisible(false);
+    wake();
+}
+
+MainWindow::Picture MainWindow::picture() const {
+    Picture shown;
+    for (int row = 0; row < kBoardRows; ++row) {
+        for (int col = 0; col < kBoardCols; ++col) {
+            shown.cells.push_back(board_->code(col, row));
+        }
+    }
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            shown.preview.push_back(previewBoard_->code(x, y));
+        }
+    }
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        shown.panels[i] = panels_[i]->text();
+    }
+    for (std::size_t i = 0; i < rankLines_.size(); ++i) {
+        shown.rankLines[i] = rankLines_[i]->text();
+    }
+    shown.wipe = wipe_->gamePlace();
+    shown.wipeShown = wipe_->isVisibleTo(this);
+    shown.titleShown = titlePicture_->isVisibleTo(this);
+    return shown;
+}
+
+void MainWindow::showPicture(const Picture& picture) {
+    for (int row = 0; row < kBoardRows; ++row) {
+        for (int col = 0; col < kBoardCols; ++col) {
+            board_->paintCell(col, row, picture.cells[static_cast<std::size_t>(row * kBoardCols + col)]);
+        }
+    }
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            previewBoard_->paintCell(x, y, picture.preview[static_cast<std::size_t>(y * 5 + x)]);
+        }
+    }
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        panels_[i]->setText(picture.panels[i]);
+    }
+    for (std::size_t i = 0; i < rankLines_.size(); ++i) {
+        rankLines_[i]->setText(picture.rankLines[i]);
+    }
+    wipe_->setGamePlace(picture.wipe);
+    wipe_->setVisible(picture.wipeShown);
+    showTitleOverlay(picture.titleShown);
 }
 
 void MainWindow::showRecording(const QString& name) {

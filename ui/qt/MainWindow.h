@@ -44,6 +44,9 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt, public C
   public:
     static constexpr int kClientWidth = 495;
     static constexpr int kClientHeight = 447;
+    // How long the last picture of a watched recording stays before the watch ends: a moment of
+    // real time for the eye, which the game's clock knows nothing of.
+    static constexpr int kLastPictureMs = 2000;
 
     // The window with every control at its place, the cells Empty and the title overlay up; it
     // shows the game once drive() hands it a session built over it.
@@ -76,6 +79,17 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt, public C
     // A watched game says so in the caption, "BRIQUO - recording NAME", NAME being the file's
     // name without its extension; a game played here keeps the plain "BRIQUO".
     void showRecording(const QString& name);
+
+    // A recorded game is to be watched here in place of the player's (from the best games): the
+    // player's session is set aside, nothing of it runs, and what the window shows of it is kept.
+    // The watched session, built over this window after this call, is then given to drive().
+    void setPlayerAside(const QString& recordingName);
+    // The player's session back, with its picture as it was left; the watched one is no longer
+    // driven and may go.
+    void bringPlayerBack();
+    bool playerAside() const { return player_ != nullptr; }
+    // The session is over and the window closed (or closing): nothing more is to be shown.
+    bool unloaded() const { return unloaded_; }
 
     BoardWidget& board() { return *board_; }
     // The player's commands, each one action of this window with its shortcut, and the context
@@ -155,6 +169,20 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt, public C
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // What the board view shows: the cells, the preview, the panels, the ranking lines, the wipe
+    // bar and the title overlay.
+    struct Picture {
+        std::vector<std::int16_t> cells;
+        std::vector<std::int16_t> preview;
+        std::array<QString, 5> panels;     // by Panel
+        std::array<QString, 5> rankLines;  // the top five
+        QRect wipe;  // in game pixels
+        bool wipeShown = false;
+        bool titleShown = false;
+    };
+    Picture picture() const;
+    void showPicture(const Picture& picture);
+
     void buildControls();
     void wireCommands();
     // Places the controls for the window's size, its full screen and Qt's scale.
@@ -177,7 +205,9 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt, public C
     TileSet tiles_;
     SideWindows sideWindows_;  // the help window and the ranking entry dialog
     GameSession* session_ = nullptr;
-    QTimer phaseTimer_;  // the one timer: armed for the session's next due moment
+    GameSession* player_ = nullptr;  // the player's session, while a watched one is driven instead
+    Picture playersPicture_;         // what it showed when it was set aside
+    QTimer phaseTimer_;              // the one timer: armed for the session's next due moment
     std::function<void(std::chrono::milliseconds)> sleeper_;
     DestroyedWindowWatch destroyedWindows_;
     bool unloaded_ = false;

@@ -13,6 +13,7 @@
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/KeepUnminimised.h"
+#include "ui/qt/SessionLog.h"
 
 namespace briquo {
 
@@ -83,6 +84,9 @@ void RankingDialog::closeWithoutEntry() {
 void RankingDialog::closeEvent(QCloseEvent* event) {
     // A close that did not come through OK is taken as OK, so the game never waits behind a
     // disabled window with every phase off.
+    if (!done_) {
+        qCDebug(sessionLog) << "close request received by the name dialog, taken as its OK";
+    }
     enterName();
     QWidget::closeEvent(event);
 }
