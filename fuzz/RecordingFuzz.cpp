@@ -47,6 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readings.back() < readings.front()) {
         __builtin_trap();
     }
+    // The clock is kept in no more bytes than its text, a quarter more for the most wasteful shape.
+    if (readings.storedBytes() > bytes.size() + bytes.size() / 4) {
+        __builtin_trap();
+    }
     // What the writer makes of it reads back as the same recording.
     const RecordingParse again = parseRecording(recordingText(r));
     if (again.error || !(again.recording == r)) {

@@ -12,6 +12,26 @@ namespace {
 // times, so a block of a few ticks covers what repeats.
 constexpr std::size_t kMaxBlock = 12;
 
+// A number of 7 bits a byte, the low ones first; the high bit says that more follow.
+void appendNumber(std::vector<std::uint8_t>& bytes, std::uint64_t n) {
+    while (n >= 0x80) {
+        bytes.push_back(static_cast<std::uint8_t>(n | 0x80));
+        n >>= 7;
+    }
+    bytes.push_back(static_cast<std::uint8_t>(n));
+}
+
+std::uint64_t numberAt(const std::vector<std::uint8_t>& bytes, std::size_t& at) {
+    std::uint64_t n = 0;
+    for (int shift = 0;; shift += 7) {
+        const std::uint8_t byte = bytes[at++];
+        n |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
+        if (byte < 0x80) {
+            return n;
+        }
+    }
+}
+
 }  // namespace
 
 ClockReadings ClockReadings::of(std::span<const std::int64_t> readings) {
@@ -67,13 +87,65 @@ void ClockReadings::append(std::span<const std::int64_t> block, std::int64_t tim
     count_ += static_cast<std::int64_t>(block.size()) * times;
     last_ += sum * times;
     // Differences that are not repeated join the block before them when it is not repeated
-    // either: a file's single letters cost a difference each, not a run each.
-    if (times == 1 && !runs_.empty() && runs_.back().times == 1) {
-        runs_.back().length += block.size();
+    // either: a file's single letters cost a byte each, not a block each.
+    const auto length = static_cast<std::int64_t>(block.size());
+    if (times == 1 && open_.times == 1) {
+        open_.length += length;
     } else {
-        runs_.push_back({diffs_.size(), block.size(), times});
+        if (open_.length > 0) {
+            // The count of differences and whether the block repeats; only then how many times.
+            const bool repeats = open_.times > 1;
+            appendNumber(blocks_, (static_cast<std::uint64_t>(open_.length) << 1) | (repeats ? 1 : 0));
+            if (repeats) {
+                appendNumber(blocks_, static_cast<std::uint64_t>(open_.times));
+            }
+        }
+        open_ = {length, times};
     }
-    diffs_.insert(diffs_.end(), block.begin(), block.end());
+    for (const std::int64_t diff : block) {
+        if (diff >= 0 && diff < Cursor::kWide) {
+            diffs_.push_back(static_cast<std::uint8_t>(diff));
+        } else {
+            // Zigzag: a reading that goes back stays small too.
+            diffs_.push_back(Cursor::kWide);
+            appendNumber(diffs_,
+                         (static_cast<std::uint64_t>(diff) << 1) ^ static_cast<std::uint64_t>(diff >> 63));
+        }
+    }
+}
+
+ClockReadings::Block ClockReadings::blockAt(std::size_t& at) const {
+    if (at < blocks_.size()) {
+        const std::uint64_t head = numberAt(blocks_, at);
+        Block block;
+        block.length = static_cast<std::int64_t>(head >> 1);
+        block.times = (head & 1) != 0 ? static_cast<std::int64_t>(numberAt(blocks_, at)) : 1;
+        return block;
+    }
+    if (at == blocks_.size()) {
+        ++at;  // past the open block: none follows it
+        return open_;
+    }
+    return {};
+}
+
+std::int64_t ClockReadings::Cursor::wideDiff() {
+    const std::uint64_t zigzag = numberAt(readings_->diffs_, diffAt_);
+    return static_cast<std::int64_t>(zigzag >> 1) ^ -static_cast<std::int64_t>(zigzag & 1);
+}
+
+void ClockReadings::forEachBlock(
+    const std::function<void(std::span<const std::int64_t>, std::int64_t)>& visit) const {
+    std::vector<std::int64_t> differences;
+    Cursor cursor(*this);
+    std::size_t head = 0;
+    for (Block block = blockAt(head); block.length > 0; block = blockAt(head)) {
+        differences.clear();
+        for (std::int64_t i = 0; i < block.length; ++i) {
+            differences.push_back(cursor.nextDiff());
+        }
+        visit(differences, block.times);
+    }
 }
 
 std::vector<std::int64_t> ClockReadings::expanded() const {

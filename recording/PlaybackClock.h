@@ -12,12 +12,12 @@ namespace briquo::recording {
 // Hands out a recording's readings in order. Before start() it reads setupMs, the moment the
 // playback puts the title on, and past the last reading it stays there and counts the readings
 // the recording did not hold: a playback that asks for more has gone its own way. The readings
-// stay grouped as the file has them, so a long game costs no more memory than its file.
+// stay grouped as the file has them, so a long game costs no more memory than its file; they are
+// the recording's own, which must outlive the clock unchanged.
 class PlaybackClock : public Clock {
   public:
-    PlaybackClock(ClockReadings readings, std::int64_t setupMs)
-        : readings_(std::move(readings)), cursor_(readings_), setupMs_(setupMs) {}
-    // The cursor points into the readings.
+    PlaybackClock(const ClockReadings& readings, std::int64_t setupMs)
+        : readings_(readings), cursor_(readings), setupMs_(setupMs) {}
     PlaybackClock(const PlaybackClock&) = delete;
     PlaybackClock& operator=(const PlaybackClock&) = delete;
 
@@ -48,7 +48,7 @@ class PlaybackClock : public Clock {
     std::int64_t lastMs() const { return last_; }
 
   private:
-    ClockReadings readings_;
+    const ClockReadings& readings_;
     mutable ClockReadings::Cursor cursor_;
     std::int64_t setupMs_;
     bool started_ = false;

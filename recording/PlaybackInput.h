@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "recording/Recording.h"
 #include "rules/InputMask.h"
@@ -11,10 +11,11 @@
 namespace briquo::recording {
 
 // The recorded masks, poll by poll; past the recorded polls it counts them and keeps the last mask.
+// The changes are the recording's own, which must outlive the input unchanged.
 class PlaybackInput : public InputSource {
   public:
-    PlaybackInput(std::vector<MaskChange> changes, std::int64_t polls)
-        : changes_(std::move(changes)), polls_(polls) {}
+    PlaybackInput(std::span<const MaskChange> changes, std::int64_t polls)
+        : changes_(changes), polls_(polls) {}
 
     std::int16_t readInput() override {
         while (next_ < changes_.size() && changes_[next_].poll <= poll_) {
@@ -31,7 +32,7 @@ class PlaybackInput : public InputSource {
     std::int64_t overrun() const { return overrun_; }
 
   private:
-    std::vector<MaskChange> changes_;
+    std::span<const MaskChange> changes_;
     std::int64_t polls_;
     std::size_t next_ = 0;
     std::int64_t poll_ = 0;

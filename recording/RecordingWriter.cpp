@@ -26,15 +26,14 @@ void appendDiff(std::string& word, std::int64_t diff) {
 // n times over; a block that is not repeated is one word per difference.
 std::vector<std::string> clockWords(const ClockReadings& readings) {
     std::vector<std::string> words;
-    for (const ClockReadings::Run& run : readings.runs()) {
-        const auto block = std::span(readings.diffs()).subspan(run.from, run.length);
-        if (run.times == 1) {
+    readings.forEachBlock([&](std::span<const std::int64_t> block, std::int64_t times) {
+        if (times == 1) {
             for (const std::int64_t diff : block) {
                 std::string word;
                 appendDiff(word, diff);
                 words.push_back(std::move(word));
             }
-            continue;
+            return;
         }
         std::string word;
         if (block.size() > 1) {
@@ -47,9 +46,9 @@ std::vector<std::string> clockWords(const ClockReadings& readings) {
             word += ')';
         }
         word += '*';
-        word += std::to_string(run.times);
+        word += std::to_string(times);
         words.push_back(std::move(word));
-    }
+    });
     return words;
 }
 

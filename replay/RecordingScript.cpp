@@ -15,21 +15,29 @@ using namespace recording;
 
 namespace {
 
-// The playback's input, noting the game time of every poll: the clock's last reading.
+// The playback's input, noting the game time of each poll at which a recorded mask changes: the
+// clock's last reading then. A time for each change, not each poll: a long game polls millions
+// of times.
 class TimedInput : public InputSource {
   public:
-    TimedInput(InputSource& inner, const PlaybackClock& clock) : inner_(inner), clock_(clock) {}
+    TimedInput(InputSource& inner, const PlaybackClock& clock, std::span<const MaskChange> changes)
+        : inner_(inner), clock_(clock), changes_(changes) {}
 
     std::int16_t readInput() override {
-        times.push_back(clock_.lastMs());
+        if (times.size() < changes_.size() && changes_[times.size()].poll == polls_) {
+            times.push_back(clock_.lastMs());
+        }
+        ++polls_;
         return inner_.readInput();
     }
 
-    std::vector<std::int64_t> times;
+    std::vector<std::int64_t> times;  // of the changes the game came to, in order
 
   private:
     InputSource& inner_;
     const PlaybackClock& clock_;
+    std::span<const MaskChange> changes_;
+    std::int64_t polls_ = 0;
 };
 
 // The reading each name came after (the first reading for a name before any), in one walk over
@@ -67,10 +75,10 @@ ScriptedGame playScript(std::vector<Command> commands, std::int64_t randomsBefor
     applyDefaultRanking(ranking);
     ScriptRecorder run(std::move(commands), ranking);
     run.play();
-    const std::optional<Recording> game = run.games.empty() ? run.recorder.close() : run.games.front();
+    std::optional<Recording> game = run.games.empty() ? run.recorder.close() : std::move(run.games.front());
     ScriptedGame result;
     if (game) {
-        result.readings = game->readings;
+        result.readings = std::move(game->readings);
         result.outcome = game->outcome;
         if (game->start.randomsBefore != randomsBefore) {
             result.outcome = "another start";
@@ -90,7 +98,7 @@ RecordingScript recordingScript(const Recording& recording) {
 
     // Where each poll of the game came, in the recording's time.
     Playback playback(recording);
-    TimedInput input(playback.input(), playback.clock());
+    TimedInput input(playback.input(), playback.clock(), recording.masks);
     SilentView view;
     SilentPrompt prompt;
     GameCore core(view, input, prompt, playback.clock(), playback.random());
@@ -106,10 +114,9 @@ RecordingScript recordingScript(const Recording& recording) {
     const auto scriptMs = [&](std::int64_t ms) { return std::max<std::int64_t>(0, ms + shift); };
 
     std::string& s = result.script;
-    for (const MaskChange& change : recording.masks) {
-        const auto poll = static_cast<std::size_t>(change.poll);
-        const std::int64_t ms = poll < input.times.size() ? input.times[poll] : recording.readings.back();
-        s += "at " + std::to_string(scriptMs(ms)) + " " + std::to_string(change.mask) + "\n";
+    for (std::size_t i = 0; i < recording.masks.size(); ++i) {
+        const std::int64_t ms = i < input.times.size() ? input.times[i] : recording.readings.back();
+        s += "at " + std::to_string(scriptMs(ms)) + " " + std::to_string(recording.masks[i].mask) + "\n";
     }
     const std::vector<std::int64_t> namedAt = nameTimes(recording);
     for (std::size_t i = 0; i < recording.names.size(); ++i) {

@@ -5,7 +5,7 @@
 # What the game needs to build and run.
 BRIQUO_RUN_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev libgl-dev libsdl2-dev libxcb1-dev libx11-dev
+    qt6-base-dev libgl-dev libsdl2-dev libxcb1-dev libx11-dev libwayland-dev
     qt6-tools-dev qt6-l10n-tools  # Qt Linguist: the help card's translations, built with the game
     fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
     qt6-wayland
@@ -21,6 +21,7 @@ BRIQUO_TEST_PACKAGES=(
     dpkg-dev file  # the package build: dpkg-shlibdeps names the libraries in Depends, file finds the programs
     devscripts     # hardening-check, on the packaged programs
     wmctrl procps gdb
+    weston  # native Wayland: a compositor of the tests' own, headless or on the test's X server
     reuse  # the REUSE check of the sources' licence and copyright lines
 )
 

@@ -3,6 +3,7 @@
 #include "app/game/ScreenRoom.h"
 
 #include <poll.h>
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace briquo {
@@ -140,13 +142,92 @@ std::optional<FrameExtents> askFrame(xcb_connection_t* connection, const xcb_scr
     return answer;
 }
 
-}  // namespace
+// ---- Wayland: the output's size, as its compositor announces it to any client.
 
-std::optional<ScreenRoom> measureScreenRoom() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && std::strncmp(platform, "xcb", 3) != 0) {
+// What the compositor frames a window with is not told; Qt draws its own title bar where the
+// compositor leaves it to the program. The help card is drawn inside the main window there.
+constexpr FrameExtents kWaylandFrame{4, 4, 32, 4, 1};
+
+// The first output the compositor announces: its current mode in its own pixels, its scale, and
+// whether it is turned on its side.
+struct WaylandOutput {
+    wl_output* output = nullptr;
+    int width = 0;
+    int height = 0;
+    int scale = 1;
+    bool sideways = false;
+};
+
+void onGeometry(void* data, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*,
+                int32_t transform) {
+    auto* out = static_cast<WaylandOutput*>(data);
+    out->sideways = transform == WL_OUTPUT_TRANSFORM_90 || transform == WL_OUTPUT_TRANSFORM_270 ||
+                    transform == WL_OUTPUT_TRANSFORM_FLIPPED_90 ||
+                    transform == WL_OUTPUT_TRANSFORM_FLIPPED_270;
+}
+
+void onMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
+    if ((flags & WL_OUTPUT_MODE_CURRENT) != 0) {
+        auto* out = static_cast<WaylandOutput*>(data);
+        out->width = width;
+        out->height = height;
+    }
+}
+
+void onDone(void*, wl_output*) {}
+
+void onScale(void* data, wl_output*, int32_t factor) {
+    static_cast<WaylandOutput*>(data)->scale = std::max(1, factor);
+}
+
+// Version 4's name and description, which a version 2 output never sends.
+void onText(void*, wl_output*, const char*) {}
+
+const wl_output_listener kOutputListener{onGeometry, onMode, onDone, onScale, onText, onText};
+
+void onGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version) {
+    auto* out = static_cast<WaylandOutput*>(data);
+    if (out->output == nullptr && std::strcmp(interface, wl_output_interface.name) == 0) {
+        // Version 2 brings the scale.
+        out->output = static_cast<wl_output*>(
+            wl_registry_bind(registry, name, &wl_output_interface, std::min<uint32_t>(version, 2)));
+        wl_output_add_listener(out->output, &kOutputListener, out);
+    }
+}
+
+void onGlobalRemove(void*, wl_registry*, uint32_t) {}
+
+const wl_registry_listener kRegistryListener{onGlobal, onGlobalRemove};
+
+// The output's size in the logical pixels Qt lays windows out in: its mode less its scale. None
+// when no compositor answers or it has no output.
+std::optional<ScreenRoom> measureWaylandRoom() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr) {
         return std::nullopt;
     }
+    WaylandOutput out;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &kRegistryListener, &out);
+    // The first round trip brings the globals, the second what the output says of itself.
+    const bool answered = wl_display_roundtrip(display) >= 0 && wl_display_roundtrip(display) >= 0;
+    std::optional<ScreenRoom> room;
+    if (answered && out.width > 0 && out.height > 0) {
+        const int width = out.sideways ? out.height : out.width;
+        const int height = out.sideways ? out.width : out.height;
+        room = ScreenRoom{{width / out.scale, height / out.scale}, kWaylandFrame, true};
+    }
+    if (out.output != nullptr) {
+        wl_output_destroy(out.output);
+    }
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return room;
+}
+
+// ---- X11.
+
+std::optional<ScreenRoom> measureX11Room() {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     const auto disconnect =
@@ -176,6 +257,34 @@ std::optional<ScreenRoom> measureScreenRoom() {
         room.frameGuessed = true;
     }
     return room;
+}
+
+}  // namespace
+
+std::optional<ScreenRoom> measureScreenRoom() {
+    // The platforms in the order Qt tries them: the first whose display answers is measured.
+    const char* platforms = std::getenv("QT_QPA_PLATFORM");
+    std::string list = platforms != nullptr && *platforms != '\0' ? platforms : "xcb";
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        const std::string entry = list.substr(start, end - start);
+        start = end + 1;
+        // "xcb:option=value" names the platform before the colon.
+        const std::string name = entry.substr(0, entry.find(':'));
+        std::optional<ScreenRoom> room;
+        if (name == "xcb") {
+            room = measureX11Room();
+        } else if (name.rfind("wayland", 0) == 0) {
+            room = measureWaylandRoom();
+        } else if (!name.empty()) {
+            return std::nullopt;
+        }
+        if (room) {
+            return room;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace briquo

@@ -4,7 +4,7 @@
 # However the game ends, the ranking is kept: a confirmed entry is on the disk at once, a signal
 # closes the game as its close box does, a window destroyed from outside or a display that goes
 # away ends the program with the table saved, and no display at all is one line, not a core dump.
-#   endings.sh BRIQUO_BINARY entry_kept|signals|destroyed|lost_display|no_display
+#   endings.sh BRIQUO_BINARY entry_kept|signals|destroyed|lost_display|lost_display_in_game|no_display
 # Each game runs from a copy in a folder of its own, so the score file beside it is the test's.
 set -euo pipefail
 
@@ -189,6 +189,28 @@ scenario_lost_display() {
     said=$(game_said)
     [ "$(wc -l <<<"$said")" = 1 ] && grep -q '^briquo: .*display.*saved$' <<<"$said" ||
         fail "display lost: the program said \"$said\""
+}
+
+# The display lost in a game: the game in progress is kept, marked unfinished, as the quit
+# signals keep it, beside the saved ranking and the one line.
+scenario_lost_display_in_game() {
+    start_x_session
+    open_at_title "display lost in a game"
+    xdotool keydown space
+    sleep 0.3
+    xdotool keyup space
+    sleep 1
+    : >"$folder/briquo.log"
+    kill "$x_session_server"
+    game_ends "display lost in a game"
+    [ "$status" = 1 ] || fail "display lost in a game: status $status"
+    [ "$(stat -c %s "$folder/scoredata")" = 86 ] || fail "display lost in a game: the table was not saved"
+    [ "$(game_said)" = "briquo: the connection to the display broke; the ranking is saved" ] ||
+        fail "display lost in a game: the program said \"$(game_said)\""
+    local left
+    left=$(find "$XDG_DATA_HOME/briquo/replays" -name '*-unfinished.briquo-game' -newer "$folder/briquo" 2>/dev/null || true)
+    [ "$(grep -c . <<<"$left")" = 1 ] || fail "display lost in a game: no unfinished recording kept ($left)"
+    grep -q '^status unfinished$' "$left" || fail "display lost in a game: $left is not marked unfinished"
 }
 
 # A display number with no server behind it.

@@ -58,6 +58,8 @@ TEST(ZoomFit, TheLargestZoomAtWhichWindowAndCardFitTheFreeArea) {
         {"one pixel short in height", {1342, 914}, kOpenbox, 2, 1},
         // 2 × (495 + 174) + 2 × 2 = 1342: the card's frame counts too.
         {"one pixel short in width", {1341, 915}, kOpenbox, 2, 1},
+        // Where the card is drawn inside the main window, only that window's frame counts: 1340.
+        {"one frame across with the card inside", {1340, 915}, {1, 1, 20, 1, 1}, 2, 2},
         {"a panel's height taken", {1920, 1080 - 166}, kOpenbox, 2, 1},
         {"no window manager: no frame", {1338, 894}, {}, 2, 2},
         {"a frame wider than the screen's margin", {1920, 1080}, {40, 40, 200, 40}, 2, 1},

@@ -13,6 +13,7 @@
 #include "ui/qt/FullScreen.h"
 #include "ui/qt/GameMenu.h"
 #include "ui/qt/HelpWindow.h"
+#include "ui/qt/PictureZoom.h"
 
 namespace briquo::test {
 
@@ -310,6 +311,36 @@ TEST_F(ZoomTest, TheMenusZoomListsTheZoomsThatFitAndTakesTheOneChosen) {
         EXPECT_TRUE(blocksOf(atOne, shown, art, 2, QPoint(0, 0)));
     }
     EXPECT_EQ(look(0).checked, QStringLiteral("×2"));
+}
+
+// Where the picture goes for a window's size: the largest whole zoom, never less than Qt's own
+// scale, its top left on Qt's pixel grid so that the controls lie on whole logical pixels.
+TEST(PictureZoomFor, TakesTheLargestWholeZoomAtLeastQtsScaleOnQtsPixelGrid) {
+    struct Case {
+        const char* what;
+        QSize window;
+        qreal ratio;
+        std::optional<int> cardRoom;
+        qreal scale;
+        QPoint origin;
+        bool cropped;
+    };
+    const Case cases[] = {
+        {"the design's size is Qt's own picture", {495, 447}, 1, {}, 1, {0, 0}, false},
+        {"a little larger: zoom 1 in the middle", {600, 500}, 1, {}, 1, {52, 26}, true},
+        {"zoom 3 at Qt's scale 2, one screen pixel to spare", {743, 671}, 2, {}, 3, {0, 0}, true},
+        {"the middle rounded down to Qt's even screen pixels", {800, 700}, 2, {}, 3, {56, 28}, true},
+        {"Qt's scale 1.25 at the design's size: no whole zoom", {495, 447}, 1.25, {}, 1.25, {0, 0}, false},
+        {"Qt's scale 1.25, made larger: zoom 2", {800, 720}, 1.25, 0, 2, {5, 2}, true},
+        // 1280 x 1024 at scale 2 has no room for the card beside zoom 2; zoom 2 all the same.
+        {"a full screen short of the card's room", {640, 512}, 2, 348, 2, {0, 64}, true},
+    };
+    for (const Case& c : cases) {
+        const PictureZoom zoom = pictureZoomFor(c.window, c.ratio, c.cardRoom);
+        EXPECT_EQ(zoom.scale, c.scale) << c.what;
+        EXPECT_EQ(zoom.origin, c.origin) << c.what;
+        EXPECT_EQ(zoom.cropped, c.cropped) << c.what;
+    }
 }
 
 }  // namespace briquo::test

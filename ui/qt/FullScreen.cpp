@@ -10,6 +10,7 @@
 
 #include "ui/qt/HelpWindow.h"
 #include "ui/qt/NativeFrame.h"
+#include "ui/qt/SessionLog.h"
 #include "ui/qt/WindowPlaces.h"
 
 namespace briquo {
@@ -91,6 +92,7 @@ void FullScreen::refused() {
 }
 
 void FullScreen::backToWindow() {
+    askedSizeAgain_ = false;
     changed_();
     mainWindow_->setWindowState(mainWindow_->windowState() & ~Qt::WindowFullScreen);
     mainWindow_->resize(windowSize_);
@@ -132,13 +134,22 @@ void FullScreen::settle() {
     if (state_ == State::entering && covers) {
         state_ = State::active;
         answerLimit_.stop();
+        qCDebug(sessionLog) << "full screen granted";
         changed_();
     } else if (state_ == State::active && !covers && !(mainWindow_->windowState() & Qt::WindowFullScreen)) {
         // The window manager gave the window back by itself.
         state_ = State::leaving;
         backToWindow();
-    } else if (state_ == State::leaving && mainWindow_->size() == windowSize_) {
+    } else if (state_ == State::leaving && !covers) {
+        // A window manager that gives back a size of its own is asked once more for the one the
+        // window had; whatever it gives then, the window is a window again.
+        if (mainWindow_->size() != windowSize_ && !askedSizeAgain_) {
+            askedSizeAgain_ = true;
+            mainWindow_->resize(windowSize_);
+            return;
+        }
         state_ = State::windowed;
+        qCDebug(sessionLog) << "full screen left";
         // The window manager usually puts it back itself; move() places the frame.
         if (const QPoint off = windowPlace_ - mainWindow_->geometry().topLeft(); !off.isNull()) {
             mainWindow_->move(mainWindow_->pos() + off);

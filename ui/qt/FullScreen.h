@@ -54,6 +54,7 @@ class FullScreen : public QObject {
     QPoint windowPlace_;  // the client area's top left before full screen
     QSize windowSize_;
     int frameWidth_ = 0;  // what the window manager adds to a window's width, seen before full screen
+    bool askedSizeAgain_ = false;  // leaving: the window's size asked for a second time
     QTimer answerLimit_;
 };
 

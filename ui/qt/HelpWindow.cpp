@@ -7,10 +7,10 @@
 #include <QWindow>
 #include <cmath>
 
+#include "ui/qt/CardDock.h"
 #include "ui/qt/Controls.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/KeepUnminimised.h"
-#include "ui/qt/MainWindow.h"
 #include "ui/qt/NativeFrame.h"
 
 namespace briquo {
@@ -165,7 +165,7 @@ void HelpWindow::hlp_Timer() {
     if (mainWindow_ == nullptr) {
         return;
     }
-    const auto* game = qobject_cast<const MainWindow*>(mainWindow_.data());
+    const auto* game = dynamic_cast<const CardDock*>(mainWindow_.data());
     if (!isWindow()) {
         if (game != nullptr) {
             move(game->helpCardPlace());

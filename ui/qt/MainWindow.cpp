@@ -644,7 +644,10 @@ void MainWindow::makeRoomForHelpCard() {
 QPoint MainWindow::helpCardPlace() const {
     const QRect picture = zoom_.pictureRect();
     const qreal ratio = devicePixelRatioF();
-    return {qCeil((picture.x() + picture.width()) / ratio - 1e-6), qFloor(picture.y() / ratio + 1e-6)};
+    // Where the card's room falls short it covers the picture's right rather than leave the window.
+    const int left = std::min(qCeil((picture.x() + picture.width()) / ratio - 1e-6),
+                              std::max(0, width() - HelpWindow::kClientWidth));
+    return {left, qFloor(picture.y() / ratio + 1e-6)};
 }
 
 }  // namespace briquo

@@ -12,6 +12,7 @@
 
 #include "flow/NamePrompt.h"
 #include "rules/Game.h"
+#include "ui/qt/CardDock.h"
 #include "ui/qt/DestroyedWindowWatch.h"
 #include "ui/qt/PictureZoom.h"
 #include "ui/qt/SideWindows.h"
@@ -38,7 +39,7 @@ class PictureBox;
 // maximised, full screen, or a zoom asked for) it draws the same picture at the largest whole
 // zoom its size holds, centred on black, each tile pixel an exact block; its smallest size is the
 // design's.
-class MainWindow : public QWidget, public BoardView, public NamePrompt {
+class MainWindow : public QWidget, public BoardView, public NamePrompt, public CardDock {
     Q_OBJECT
   public:
     static constexpr int kClientWidth = 495;
@@ -118,11 +119,11 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt {
     // Where the help card's frame goes when there is room for it at the right of the picture,
     // inside the window (a full screen, a window made larger): against the picture, tops level,
     // kept on the screen. None when the card goes beside the window.
-    std::optional<QPoint> helpDock(QSize cardFrame) const;
+    std::optional<QPoint> helpDock(QSize cardFrame) const override;
     // Where the display grants no window places, the help card is drawn inside the window, at
     // the right of the picture and at Qt's scale; helpCardPlace is its top left there.
     void setHelpCardInside(bool inside);
-    QPoint helpCardPlace() const;
+    QPoint helpCardPlace() const override;
 
     // The board view.
     void paintCell(std::int16_t col, std::int16_t row, std::int16_t code) override;

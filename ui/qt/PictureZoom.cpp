@@ -67,17 +67,19 @@ PictureZoom pictureZoomFor(QSize window, qreal ratio, std::optional<int> cardRoo
             ++zoom;
         }
     }
-    // A window too small for a whole zoom at Qt's scale (the smallest one, or a scale such as
-    // 1.25) shows the picture as Qt draws it.
+    // Never less than Qt's own scale; where the card's room is short, the card overlaps the
+    // picture rather than the picture shrinking below it. A window too small for a whole zoom at
+    // Qt's scale (a scale such as 1.25) shows the picture as Qt draws it.
+    zoom = std::max(zoom, ceilingOf(ratio));
     PictureZoom picture = PictureZoom::atQtScale(ratio);
-    if (zoom >= ratio - kHair) {
+    if (zoom * kGameWidth <= screen.width && zoom * kGameHeight <= screen.height) {
         const int left =
             cardRoom ? fullScreenLeft(screen, zoom, *cardRoom) : (screen.width - zoom * kGameWidth) / 2;
         const int top = std::max(0, (screen.height - zoom * kGameHeight) / 2);
         picture = {static_cast<qreal>(zoom), QPoint(onLogicalGrid(left, ratio), onLogicalGrid(top, ratio)),
                    ratio};
     }
-    picture.cropped = picture.cover(QRect(0, 0, kGameWidth, kGameHeight)) != QRect(QPoint(), window);
+    picture.cropped = picture.pictureRect() != QRect(0, 0, screen.width, screen.height);
     return picture;
 }
 

@@ -21,6 +21,9 @@ struct FrameExtents {
     int right = 0;
     int top = 0;
     int bottom = 0;
+    // How many framed windows stand side by side: the main window and its help card, or one
+    // where the card is drawn inside the main window (a display that grants no window places).
+    int framesAcross = 2;
 };
 
 struct ScreenSize {
@@ -32,7 +35,8 @@ struct ScreenSize {
 // included.
 constexpr ScreenSize roomForZoom(int zoom, FrameExtents frame) {
     const int frameWidth = frame.left + frame.right;
-    return {zoom * (kGameWidth + kCardWidth) + 2 * frameWidth, zoom * kGameHeight + frame.top + frame.bottom};
+    return {zoom * (kGameWidth + kCardWidth) + frame.framesAcross * frameWidth,
+            zoom * kGameHeight + frame.top + frame.bottom};
 }
 
 constexpr bool zoomFits(int zoom, ScreenSize free, FrameExtents frame) {

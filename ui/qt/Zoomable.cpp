@@ -27,8 +27,12 @@ void Zoomable::placeWidget() {
     zoomChildren(widget_, zoom_, game.topLeft(), logical.topLeft());
 }
 
-QRect Zoomable::widgetRect(const QRectF& game) const {
-    return toWidget_.mapRect(game).toAlignedRect();
+QRect Zoomable::widgetRect(const QRect& game) const {
+    // A whole board repainted calls this 600 times a tick.
+    if (toWidget_.isIdentity()) {
+        return game;
+    }
+    return toWidget_.mapRect(QRectF(game)).toAlignedRect();
 }
 
 bool Zoomable::paintsWholeWidget() const {

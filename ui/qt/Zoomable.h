@@ -34,7 +34,7 @@ class Zoomable {
     // lands on whole logical pixels, false where the widget had to be rounded out to cover them.
     bool paintsWholeWidget() const;
     // The widget's pixels that cover a rectangle of the control's game pixels.
-    QRect widgetRect(const QRectF& game) const;
+    QRect widgetRect(const QRect& game) const;
     // The control's game pixels that a rectangle of its widget's pixels touches.
     QRect gameRect(const QRect& widget) const;
 
