@@ -83,7 +83,7 @@ $unusual"
 newest=$(dpkg-deb --fsys-tarfile "$scratch/first.deb" | tar -t --full-time -v | awk '{ print $4 " " $5 }' | sort | tail -n 1)
 [ "$(date -u -d "$newest" +%s)" -le "$epoch" ] || fail "the package holds a file dated $newest, after the last commit"
 unbuilt=
-git -C "$source" diff --quiet HEAD 2>/dev/null || unbuilt=" (the uncommitted changes in $source are not in it)"
-echo "two clean builds of ${commit:0:12}$unbuilt (umask $(umask), then 077) gave the same" \
+git -C "$source" diff --quiet HEAD 2>/dev/null || unbuilt="; the uncommitted changes in $source are not in it"
+echo "two clean builds of commit ${commit:0:12} (umask $(umask), then 077) gave the same" \
     "$(stat -c %s "$scratch/first.deb") bytes in $((SECONDS - started)) s, $(grep -c '^d' <<<"$modes") folders 0755," \
-    "$(grep -c '^- -rw-' <<<"$modes") files 0644, $(grep -c '^- -rwx' <<<"$modes") programs 0755"
+    "$(grep -c '^- -rw-' <<<"$modes") files 0644, $(grep -c '^- -rwx' <<<"$modes") programs 0755$unbuilt"
