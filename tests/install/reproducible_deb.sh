@@ -46,6 +46,8 @@ package_from_scratch() (
     local debs=("$dir"/*.deb)
     [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "copy $name made ${#debs[@]} packages"
     mv "${debs[0]}" "$scratch/$name.deb"
+    # Each object file's sum, to name those compiled differently when the programs differ.
+    (cd "$dir" && find . -name '*.o' -exec md5sum {} + | LC_ALL=C sort -k 2) >"$scratch/$name.objects"
     rm -rf "$dir"
 )
 
@@ -61,17 +63,19 @@ if ! cmp "$scratch/first.deb" "$scratch/second-copy.deb"; then
     done
     diff -r "$scratch/first-files" "$scratch/second-copy-files" || true
     diff "$scratch/first-list" "$scratch/second-copy-list" || true
-    # A program that differs: in which of its sections.
+    # A program that differs: in which of its sections. Where only its build id does, the code is
+    # the same and the debug information stripped from it was not: the object files say whose.
     for program in "$scratch"/first-files/usr/games/*; do
         other=$scratch/second-copy-files/usr/games/$(basename "$program")
         cmp -s "$program" "$other" && continue
         for section in $(objdump -h "$program" | awk '$1 ~ /^[0-9]+$/ { print $2 }'); do
-            objcopy -O binary --only-section="$section" "$program" "$scratch/a.section" 2>/dev/null || continue
-            objcopy -O binary --only-section="$section" "$other" "$scratch/b.section" 2>/dev/null || continue
+            objcopy --dump-section "$section=$scratch/a.section" "$program" "$scratch/a.out" 2>/dev/null || continue
+            objcopy --dump-section "$section=$scratch/b.section" "$other" "$scratch/b.out" 2>/dev/null || continue
             cmp -s "$scratch/a.section" "$scratch/b.section" ||
                 echo "$(basename "$program"): section $section differs ($(cmp -l "$scratch/a.section" "$scratch/b.section" 2>/dev/null | wc -l) bytes)"
         done
     done
+    LC_ALL=C join -j 2 "$scratch/first.objects" "$scratch/second-copy.objects" | awk '$2 != $3 { print "object file differs: " $1 }'
     cp "$scratch/first.deb" "$build/reproducible-first.deb" && cp "$scratch/second-copy.deb" "$build/reproducible-second.deb" &&
         echo "the two packages are kept as $build/reproducible-first.deb and reproducible-second.deb"
     fail "two clean builds, the second under umask 077, gave different packages"
