@@ -25,7 +25,7 @@ class ClockReadings {
     ClockReadings() = default;
 
     // The readings of a game as it was played, grouped as the file writes them: at each place the
-    // repeat that covers the most readings.
+    // repeat that covers the most readings (see ClockGrouping, which groups them as they come).
     static ClockReadings of(std::span<const std::int64_t> readings);
 
     // The first reading; only on readings that are still empty.
@@ -45,6 +45,10 @@ class ClockReadings {
 
     // The bytes the readings are kept in (their vectors may hold room for more).
     std::size_t storedBytes() const { return diffs_.size() + blocks_.size(); }
+    // Forgets every reading, keeping the room.
+    void clear();
+    // Room for readings of a byte each, so that appending them does not allocate.
+    void reserve(std::size_t readings);
 
     // Every reading, one element each: for a test's small game, never for a file's.
     std::vector<std::int64_t> expanded() const;
