@@ -7,6 +7,14 @@
 
 namespace briquo::recording {
 
+ClockReadings ClockGrouping::of(std::span<const std::int64_t> readings) {
+    ClockGrouping grouping;
+    for (const std::int64_t reading : readings) {
+        grouping.add(reading);
+    }
+    return std::move(grouping).finished();
+}
+
 ClockGrouping::ClockGrouping() {
     restart();
 }

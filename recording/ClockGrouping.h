@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "recording/ClockReadings.h"
 
@@ -21,6 +22,9 @@ class ClockGrouping {
     // The longest block of differences that a repeat is looked for in: a tick reads the clock a
     // few times, so a block of a few ticks covers what repeats.
     static constexpr int kMaxBlock = 12;
+
+    // The readings of a game as it was played, grouped all at once.
+    static ClockReadings of(std::span<const std::int64_t> readings);
 
     ClockGrouping();
 

@@ -2,10 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include "recording/ClockReadings.h"
 
-#include <utility>
-
-#include "recording/ClockGrouping.h"
-
 namespace briquo::recording {
 
 namespace {
@@ -31,14 +27,6 @@ std::uint64_t numberAt(const std::vector<std::uint8_t>& bytes, std::size_t& at) 
 }
 
 }  // namespace
-
-ClockReadings ClockReadings::of(std::span<const std::int64_t> readings) {
-    ClockGrouping grouping;
-    for (const std::int64_t reading : readings) {
-        grouping.add(reading);
-    }
-    return std::move(grouping).finished();
-}
 
 void ClockReadings::setFirst(std::int64_t ms) {
     count_ = 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flow/Headless.h"
+#include "recording/ClockGrouping.h"
 #include "recording/ClockReadings.h"
 #include "recording/Recording.h"
 #include "recording/RecordingClock.h"
@@ -46,7 +47,7 @@ TEST_P(ClockShapes, AreKeptInNoMoreBytesThanTheirText) {
     Recording written;
     written.start.randomsBefore = 1;
     const std::vector<std::int64_t> readings = GetParam().readings();
-    written.readings = ClockReadings::of(readings);
+    written.readings = ClockGrouping::of(readings);
     const std::string text = recordingText(written);
     const std::size_t clockLine = text.find("\nclock ");
     const std::size_t clockWords = text.find('\n', clockLine + 1) + 1;
@@ -70,7 +71,7 @@ TEST_P(ClockShapes, AreKeptByTheRecorderAsTheReaderKeepsThem) {
         clock.set(reading);
         recorded.nowMs();
     }
-    const ClockReadings all = ClockReadings::of(readings);
+    const ClockReadings all = ClockGrouping::of(readings);
     EXPECT_EQ(recorded.readingCount(), static_cast<std::int64_t>(readings.size()));
     EXPECT_LE(recorded.storedBytes(), all.storedBytes());
 

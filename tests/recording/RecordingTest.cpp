@@ -11,6 +11,7 @@
 
 #include "app/replay/RecordingCommands.h"
 #include "flow/StateText.h"
+#include "recording/ClockGrouping.h"
 #include "recording/GameRecorder.h"
 #include "recording/Playback.h"
 #include "recording/RecordingFiles.h"
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"a clock reading that goes back",
                    [] {
                        Recording r;
-                       r.readings = ClockReadings::of(std::vector<std::int64_t>{1000, 1045, 1040});
+                       r.readings = ClockGrouping::of(std::vector<std::int64_t>{1000, 1045, 1040});
                        return recordingText(r);
                    },
                    "line 16: clock: a reading goes back by 5 ms"},
@@ -372,7 +373,7 @@ TEST(RecordedGamesDiffer, SayTheTickAndTheGameTimeWhereTheyDepart) {
 
     // Its last reading dropped, the game reads the clock once more than recorded, in its last tick.
     Recording shortClock = game;
-    shortClock.readings = ClockReadings::of(std::span(all).first(all.size() - 1));
+    shortClock.readings = ClockGrouping::of(std::span(all).first(all.size() - 1));
     const std::optional<Departure> once = playRecording(shortClock).departure;
     ASSERT_TRUE(once);
     EXPECT_EQ(once->what, "the game read the clock 1 time more than recorded");
