@@ -14,6 +14,7 @@
 #include <string>
 
 #include "recording/BestGames.h"
+#include "recording/ClockGrouping.h"
 
 namespace briquo::recording {
 namespace {
@@ -32,7 +33,7 @@ Recording gameOf(std::int64_t playedMs, unsigned seed) {
     for (std::int64_t t = 632; t <= 632 + playedMs; t += 40 + static_cast<std::int64_t>(late() % 11)) {
         readings.insert(readings.end(), {t, t, t + 1});
     }
-    r.readings = ClockReadings::of(readings);
+    r.readings = ClockGrouping::of(readings);
     for (int poll = 0; poll < playedMs / 45; poll += 7) {
         r.masks.push_back({poll, static_cast<std::int16_t>(poll % 2 == 0 ? 8 : 0)});
     }

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "recording/ClockGrouping.h"
+
 namespace briquo::bench {
 
 recording::Recording longRecording(std::int64_t readings, LongShape shape) {
@@ -55,7 +57,7 @@ recording::Recording longRecording(std::int64_t readings, LongShape shape) {
         ++r.polls;
         ms += 45 + kLateBy[random() % std::size(kLateBy)];
     }
-    r.readings = recording::ClockReadings::of(clock);
+    r.readings = recording::ClockGrouping::of(clock);
     r.outcome = "= made up\n";
     return r;
 }

@@ -79,7 +79,7 @@ void BM_RecorderPerTick(benchmark::State& bench) {
         benchmark::DoNotOptimize(game.recordingInput.readInput());
         benchmark::DoNotOptimize(game.recordingClock.nowMs());
         allocated += bench::allocatedSoFar().count - before;
-        // An hour of play fills the reserved readings; a new game starts from an empty buffer.
+        // An hour of play is the room reserved for the readings; a new game starts from an empty clock.
         if (++ticks % 80000 == 0) {
             game.recordingClock.keepLast(0);
         }

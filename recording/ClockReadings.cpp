@@ -2,15 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #include "recording/ClockReadings.h"
 
-#include <algorithm>
-
 namespace briquo::recording {
 
 namespace {
-
-// The longest block of differences that a repeat is looked for in: a tick reads the clock a few
-// times, so a block of a few ticks covers what repeats.
-constexpr std::size_t kMaxBlock = 12;
 
 // A number of 7 bits a byte, the low ones first; the high bit says that more follow.
 void appendNumber(std::vector<std::uint8_t>& bytes, std::uint64_t n) {
@@ -34,46 +28,25 @@ std::uint64_t numberAt(const std::vector<std::uint8_t>& bytes, std::size_t& at) 
 
 }  // namespace
 
-ClockReadings ClockReadings::of(std::span<const std::int64_t> readings) {
-    ClockReadings result;
-    if (readings.empty()) {
-        return result;
-    }
-    result.setFirst(readings.front());
-    std::vector<std::int64_t> diffs;
-    diffs.reserve(readings.size() - 1);
-    for (std::size_t i = 1; i < readings.size(); ++i) {
-        diffs.push_back(readings[i] - readings[i - 1]);
-    }
-    // Greedy: at each place the repeat that covers the most readings wins.
-    std::size_t i = 0;
-    while (i < diffs.size()) {
-        std::size_t bestBlock = 1;
-        std::size_t bestTimes = 1;
-        for (std::size_t block = 1; block <= kMaxBlock && i + 2 * block <= diffs.size(); ++block) {
-            std::size_t times = 1;
-            while (i + (times + 1) * block <= diffs.size() &&
-                   std::equal(diffs.begin() + static_cast<std::ptrdiff_t>(i),
-                              diffs.begin() + static_cast<std::ptrdiff_t>(i + block),
-                              diffs.begin() + static_cast<std::ptrdiff_t>(i + times * block))) {
-                ++times;
-            }
-            // A repeat must save room: "aa" is shorter than "a*2".
-            if (times > 1 && block * times > bestBlock * bestTimes && block * times > 2) {
-                bestBlock = block;
-                bestTimes = times;
-            }
-        }
-        result.append(std::span(diffs).subspan(i, bestBlock), static_cast<std::int64_t>(bestTimes));
-        i += bestBlock * bestTimes;
-    }
-    return result;
-}
-
 void ClockReadings::setFirst(std::int64_t ms) {
     count_ = 1;
     first_ = ms;
     last_ = ms;
+}
+
+void ClockReadings::clear() {
+    count_ = 0;
+    first_ = 0;
+    last_ = 0;
+    diffs_.clear();
+    blocks_.clear();
+    open_ = {};
+}
+
+// The heads of the blocks take far fewer bytes than their differences: half as many is room to spare.
+void ClockReadings::reserve(std::size_t readings) {
+    diffs_.reserve(readings);
+    blocks_.reserve(readings / 2);
 }
 
 void ClockReadings::append(std::span<const std::int64_t> block, std::int64_t times) {

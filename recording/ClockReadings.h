@@ -10,9 +10,9 @@
 namespace briquo::recording {
 
 // Every clock reading a game took, in order, kept as a recording file writes them: the first
-// reading, then blocks of differences, each block repeated some number of times. So the memory
-// follows the file (a game on time is one block repeated), never the count of readings it stands
-// for; the readings are handed out one at a time by a Cursor.
+// reading, then blocks of differences, each block repeated some number of times (ClockGrouping
+// finds the blocks). So the memory follows the file (a game on time is one block repeated), never
+// the count of readings it stands for; the readings are handed out one at a time by a Cursor.
 //
 // Both are kept as bytes, no more than the file's text of them (a quarter more at the most, for
 // single letters each between repeats of one letter, "ba*3ca*3"): a difference of 0 to 254 ms (a
@@ -23,10 +23,6 @@ namespace briquo::recording {
 class ClockReadings {
   public:
     ClockReadings() = default;
-
-    // The readings of a game as it was played, grouped as the file writes them: at each place the
-    // repeat that covers the most readings.
-    static ClockReadings of(std::span<const std::int64_t> readings);
 
     // The first reading; only on readings that are still empty.
     void setFirst(std::int64_t ms);
@@ -45,6 +41,10 @@ class ClockReadings {
 
     // The bytes the readings are kept in (their vectors may hold room for more).
     std::size_t storedBytes() const { return diffs_.size() + blocks_.size(); }
+    // Forgets every reading, keeping the room.
+    void clear();
+    // Room for readings of a byte each, so that appending them does not allocate.
+    void reserve(std::size_t readings);
 
     // Every reading, one element each: for a test's small game, never for a file's.
     std::vector<std::int64_t> expanded() const;

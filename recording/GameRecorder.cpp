@@ -11,6 +11,7 @@ namespace {
 // A tick has read the clock twice when its hook runs: runDue's choice of the phase, then the time
 // handed to the hook. Both belong to the tick.
 constexpr std::size_t kReadingsBeforeHook = 2;
+static_assert(kReadingsBeforeHook <= RecordingClock::kLastHeld, "the clock must hold them apart");
 }  // namespace
 
 std::string rankingText(const RankingTable& ranking) {
@@ -66,7 +67,7 @@ void GameRecorder::tickStarting(Phase phase, std::int64_t ms) {
 
 void GameRecorder::nameTyped(const std::string& typed) {
     if (stage_ == Stage::over) {
-        names_.push_back({static_cast<std::int64_t>(clock_.readings().size()), typed});
+        names_.push_back({clock_.readingCount(), typed});
     }
 }
 
@@ -74,8 +75,7 @@ Recording GameRecorder::take(bool finished, std::size_t readingsDropped) {
     Recording r;
     r.finished = finished;
     r.start = start_;
-    const std::vector<std::int64_t>& readings = clock_.readings();
-    r.readings = ClockReadings::of(std::span(readings).first(readings.size() - readingsDropped));
+    r.readings = clock_.readings(readingsDropped);
     r.masks = input_.changes();
     r.polls = input_.polls();
     r.names = names_;

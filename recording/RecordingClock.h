@@ -2,39 +2,46 @@
 // SPDX-FileCopyrightText: 2026 The BRIQUO developers
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "flow/Clock.h"
+#include "recording/ClockGrouping.h"
+#include "recording/ClockReadings.h"
 
 namespace briquo::recording {
 
-// Passes on the readings of the clock the core reads, and keeps each one for the recording.
+// Passes on the readings of the clock the core reads, and keeps each one for the recording in the
+// form the file writes and the reader keeps: grouped as they come (a game on time is one block
+// repeated), a byte or so a reading for the rest. The last readings stay out of the groups, each
+// on its own: a title tick has read the clock twice before the recorder hears of it, and those
+// two belong to the game it may start, not to the one before.
 class RecordingClock : public Clock {
   public:
-    // Room for an hour of play, so that a tick does not allocate.
+    static constexpr std::size_t kLastHeld = 2;
+    // Room for an hour of play at a byte a reading, so that a tick does not allocate.
     static constexpr std::size_t kReservedReadings = std::size_t{1} << 18;
 
-    explicit RecordingClock(const Clock& inner) : inner_(inner) { readings_.reserve(kReservedReadings); }
+    explicit RecordingClock(const Clock& inner) : inner_(inner) { grouped_.reserve(kReservedReadings); }
 
-    std::int64_t nowMs() const override {
-        const std::int64_t now = inner_.nowMs();
-        readings_.push_back(now);
-        return now;
-    }
+    std::int64_t nowMs() const override;
 
-    const std::vector<std::int64_t>& readings() const { return readings_; }
-    // Forgets every reading but the last n, keeping the room.
-    void keepLast(std::size_t n) {
-        if (readings_.size() > n) {
-            readings_.erase(readings_.begin(), readings_.end() - static_cast<std::ptrdiff_t>(n));
-        }
-    }
+    // How many readings are kept.
+    std::int64_t readingCount() const { return grouped_.size() + static_cast<std::int64_t>(heldCount_); }
+    // Every reading kept but the last leftOut, at most kLastHeld of them.
+    ClockReadings readings(std::size_t leftOut = 0) const;
+    // Forgets every reading but the last n, at most kLastHeld of them, keeping the room.
+    void keepLast(std::size_t n);
+    // The bytes the readings are kept in; the last ones and what is not grouped yet are held in a
+    // few fixed arrays.
+    std::size_t storedBytes() const { return grouped_.storedBytes(); }
 
   private:
     const Clock& inner_;
-    mutable std::vector<std::int64_t> readings_;
+    mutable ClockGrouping grouped_;                       // every reading but the last ones
+    mutable std::array<std::int64_t, kLastHeld> held_{};  // the last ones, the oldest first
+    mutable std::size_t heldCount_ = 0;
 };
 
 }  // namespace briquo::recording

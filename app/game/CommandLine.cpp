@@ -248,24 +248,18 @@ QString quotedArgument(const QString& argument) {
 }
 
 GameOptions withSavedOptions(GameOptions given, const GameOptions& saved) {
-    if (!given.zoom) {
-        given.zoom = saved.zoom;
-    }
-    if (!given.fullScreen) {
-        given.fullScreen = saved.fullScreen;
-    }
-    if (!given.language) {
-        given.language = saved.language;
-    }
-    if (!given.sound) {
-        given.sound = saved.sound;
-    }
-    if (!given.volume) {
-        given.volume = saved.volume;
-    }
-    if (!given.keys) {
-        given.keys = saved.keys;
-    }
+    // What the command line leaves unsaid, the file says.
+    const auto unlessGiven = [](auto& option, const auto& kept) {
+        if (!option) {
+            option = kept;
+        }
+    };
+    unlessGiven(given.zoom, saved.zoom);
+    unlessGiven(given.fullScreen, saved.fullScreen);
+    unlessGiven(given.language, saved.language);
+    unlessGiven(given.sound, saved.sound);
+    unlessGiven(given.volume, saved.volume);
+    unlessGiven(given.keys, saved.keys);
     return given;
 }
 

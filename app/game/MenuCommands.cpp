@@ -109,6 +109,7 @@ void MenuCommands::watchFromList(const std::filesystem::path& file) {
     QEventLoop watching;
     QTimer lastPicture;
     lastPicture.setSingleShot(true);
+    lastPicture.setTimerType(Qt::PreciseTimer);  // a coarse one may end the picture early
     connect(&lastPicture, &QTimer::timeout, &watching, &QEventLoop::quit);
     connect(&window_, &MainWindow::watchEnded, &watching, [&](bool departed) {
         if (departed) {

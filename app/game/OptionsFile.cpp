@@ -83,12 +83,9 @@ constexpr QLatin1StringView kKeySeparator(" or ");
 // takes them; the game's own keys stay where no line says otherwise.
 template <GameInput input>
 std::optional<QString> applyKeys(GameOptions& options, const QString& value) {
-    const GameInputKeys& keys = gameInput(input);
     const QStringList names = value.isEmpty() ? QStringList() : value.split(kKeySeparator);
-    if (names.size() > keys.keyCount) {
-        return QStringLiteral("takes at most %1 key%2, not %3")
-            .arg(keys.keyCount)
-            .arg(keys.keyCount == 1 ? "" : "s", quotedArgument(value));
+    if (names.size() > kKeysPerInput) {
+        return QStringLiteral("takes at most %1 keys, not %2").arg(kKeysPerInput).arg(quotedArgument(value));
     }
     std::vector<int> chosen;
     for (const QString& name : names) {
@@ -106,9 +103,9 @@ std::optional<QString> applyKeys(GameOptions& options, const QString& value) {
         chosen.push_back(gameKeyCode(*key));
     }
     KeyMap map = options.keys.value_or(KeyMap::defaults());
-    for (int slot = 0; slot < keys.keyCount; ++slot) {
-        map.assign(keys.keys[static_cast<std::size_t>(slot)],
-                   slot < static_cast<int>(chosen.size()) ? chosen[static_cast<std::size_t>(slot)] : 0);
+    for (int which = 0; which < kKeysPerInput; ++which) {
+        map.assign({input, which},
+                   which < static_cast<int>(chosen.size()) ? chosen[static_cast<std::size_t>(which)] : 0);
     }
     options.keys = map;
     return std::nullopt;
@@ -120,8 +117,8 @@ std::optional<QByteArray> writtenKeys(const GameOptions& options) {
         return std::nullopt;
     }
     QStringList names;
-    for (const Key key : gameInput(input).held()) {
-        if (const std::optional<QString> name = keyName(options.keys->qtKey(key))) {
+    for (int which = 0; which < kKeysPerInput; ++which) {
+        if (const std::optional<QString> name = keyName(options.keys->qtKey({input, which}))) {
             names << *name;
         }
     }

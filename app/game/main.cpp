@@ -237,7 +237,9 @@ int main(int argc, char** argv) {
                              session.watchOutcome()->departure->c_str());
                 exitStatus = 1;
             }
-            QTimer::singleShot(briquo::MainWindow::kLastPictureMs, &window, [&] { window.endSession(); });
+            // A precise timer: a coarse one, Qt's choice for two seconds, may end the picture early.
+            QTimer::singleShot(briquo::MainWindow::kLastPictureMs, Qt::PreciseTimer, &window,
+                               [&] { window.endSession(); });
         });
     }
     // Zoomed, the window leaves room on its right for the help card, so that neither goes off

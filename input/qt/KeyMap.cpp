@@ -10,14 +10,14 @@ namespace briquo {
 namespace {
 
 constexpr std::array<GameInputKeys, kGameInputCount> kGameInputs{{
-    {GameInput::left, "key.left", {Key::Left, Key::Left}, 1},
-    {GameInput::right, "key.right", {Key::Right, Key::Right}, 1},
-    {GameInput::up, "key.up", {Key::Up, Key::Up}, 1},
-    {GameInput::down, "key.down", {Key::Down, Key::Down}, 1},
-    {GameInput::button1, "key.button1", {Key::Z, Key::Space}, 2},
-    {GameInput::button2, "key.button2", {Key::X, Key::Enter}, 2},
-    {GameInput::button3, "key.button3", {Key::C, Key::Ctrl}, 2},
-    {GameInput::button4, "key.button4", {Key::V, Key::Esc}, 2},
+    {GameInput::left, "key.left", {Key::Left, Key::Left}},
+    {GameInput::right, "key.right", {Key::Right, Key::Right}},
+    {GameInput::up, "key.up", {Key::Up, Key::Up}},
+    {GameInput::down, "key.down", {Key::Down, Key::Down}},
+    {GameInput::button1, "key.button1", {Key::Z, Key::Space}},
+    {GameInput::button2, "key.button2", {Key::X, Key::Enter}},
+    {GameInput::button3, "key.button3", {Key::C, Key::Ctrl}},
+    {GameInput::button4, "key.button4", {Key::V, Key::Esc}},
 }};
 
 }  // namespace
@@ -32,20 +32,25 @@ const GameInputKeys& gameInput(GameInput input) {
 
 KeyMap KeyMap::defaults() {
     KeyMap map;
-    const std::pair<Key, int> keys[] = {
-        {Key::Z, Qt::Key_Z},          {Key::Space, Qt::Key_Space}, {Key::X, Qt::Key_X},
-        {Key::Enter, Qt::Key_Return}, {Key::C, Qt::Key_C},         {Key::Ctrl, Qt::Key_Control},
-        {Key::V, Qt::Key_V},          {Key::Esc, Qt::Key_Escape},  {Key::Left, Qt::Key_Left},
-        {Key::Up, Qt::Key_Up},        {Key::Right, Qt::Key_Right}, {Key::Down, Qt::Key_Down},
+    const std::pair<GameInput, std::array<int, kKeysPerInput>> keys[] = {
+        {GameInput::left, {Qt::Key_Left, 0}},
+        {GameInput::right, {Qt::Key_Right, 0}},
+        {GameInput::up, {Qt::Key_Up, 0}},
+        {GameInput::down, {Qt::Key_Down, 0}},
+        {GameInput::button1, {Qt::Key_Z, Qt::Key_Space}},
+        {GameInput::button2, {Qt::Key_X, Qt::Key_Return}},
+        {GameInput::button3, {Qt::Key_C, Qt::Key_Control}},
+        {GameInput::button4, {Qt::Key_V, Qt::Key_Escape}},
     };
-    for (const auto& [key, qtKey] : keys) {
-        map.keys_[static_cast<std::size_t>(key)] = qtKey;
+    for (const auto& [input, qtKeys] : keys) {
+        for (int which = 0; which < kKeysPerInput; ++which) {
+            map.keys_[place({input, which})] = qtKeys[static_cast<std::size_t>(which)];
+        }
     }
     return map;
 }
 
-std::optional<Key> KeyMap::keyFor(int qtKey) const {
-    const int code = gameKeyCode(qtKey);
+std::optional<KeySlot> KeyMap::slotOf(int code) const {
     if (code == 0) {
         return std::nullopt;
     }
@@ -53,17 +58,26 @@ std::optional<Key> KeyMap::keyFor(int qtKey) const {
     if (it == keys_.end()) {
         return std::nullopt;
     }
-    return static_cast<Key>(it - keys_.begin());
+    const auto at = static_cast<int>(it - keys_.begin());
+    return KeySlot{static_cast<GameInput>(at / kKeysPerInput), at % kKeysPerInput};
 }
 
-std::optional<Key> KeyMap::assign(Key key, int qtKey) {
-    const int code = gameKeyCode(qtKey);
-    std::optional<Key> before = keyFor(code);
-    if (before) {
-        keys_[static_cast<std::size_t>(*before)] = 0;
+std::optional<Key> KeyMap::keyFor(int qtKey) const {
+    const std::optional<KeySlot> slot = slotOf(gameKeyCode(qtKey));
+    if (!slot) {
+        return std::nullopt;
     }
-    keys_[static_cast<std::size_t>(key)] = code;
-    if (before == key) {
+    return gameInput(slot->input).keys[static_cast<std::size_t>(slot->which)];
+}
+
+std::optional<KeySlot> KeyMap::assign(KeySlot slot, int qtKey) {
+    const int code = gameKeyCode(qtKey);
+    std::optional<KeySlot> before = slotOf(code);
+    if (before) {
+        keys_[place(*before)] = 0;
+    }
+    keys_[place(slot)] = code;
+    if (before == slot) {
         before.reset();
     }
     return before;

@@ -4,50 +4,64 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <optional>
-#include <span>
 
 #include "input/InputDevices.h"
 
 namespace briquo {
 
 // The game's eight inputs, as a player sees them: the four directions and the four buttons. Each
-// is held by one or two of the twelve keys the poller reads (button 1 by Z and by Space).
+// has two slots for the keyboard keys that hold it, and each slot holds down one of the twelve
+// keys the poller reads: button 1's hold Z and Space, and both of a direction's hold its arrow
+// key, as both Enter keys hold Enter.
 enum class GameInput { left, right, up, down, button1, button2, button3, button4 };
 inline constexpr int kGameInputCount = 8;
+inline constexpr int kKeysPerInput = 2;
 
 struct GameInputKeys {
     GameInput input;
-    const char* name;  // in the options file: "key.left"
-    std::array<Key, 2> keys;
-    int keyCount;  // 1 or 2
-    std::span<const Key> held() const { return {keys.data(), static_cast<std::size_t>(keyCount)}; }
+    const char* name;                     // in the options file: "key.left"
+    std::array<Key, kKeysPerInput> keys;  // the poller's key each slot holds down
 };
 
 // The inputs in the order the Controls dialog and the options file list them.
 const std::array<GameInputKeys, kGameInputCount>& gameInputs();
 const GameInputKeys& gameInput(GameInput input);
 
-// Which keyboard key stands for each of the twelve keys the poller reads: the player's choice, the
-// game's own keys unless they chose others. A key of the keyboard stands for one of them at most;
-// one may have none. Enter and keypad Enter are one key, and Ctrl is either Ctrl key, as Qt has
-// it. Qt key codes, 0 for none.
+// One of an input's two keys: its first (0) or its second (1).
+struct KeySlot {
+    GameInput input;
+    int which;
+
+    bool operator==(const KeySlot&) const = default;
+};
+
+// Which keyboard key each input's slots hold: the player's choice, the game's own keys unless
+// they chose others. A key of the keyboard stands in one slot at most; a slot may have none.
+// Enter and keypad Enter are one key, and Ctrl is either Ctrl key, as Qt has it. Qt key codes, 0
+// for none.
 class KeyMap {
   public:
-    // Z, Space, X, Enter, C, Ctrl, V, Esc and the arrows.
+    // Z and Space, X and Enter, C and Ctrl, V and Esc, and each arrow alone.
     static KeyMap defaults();
 
-    int qtKey(Key key) const { return keys_[static_cast<std::size_t>(key)]; }
+    int qtKey(KeySlot slot) const { return keys_[place(slot)]; }
     // The poller's key that qtKey holds down, if any.
     std::optional<Key> keyFor(int qtKey) const;
-    // Gives key the keyboard key qtKey (0 for none); the key it stood for before, if any, has
-    // none now and is returned.
-    std::optional<Key> assign(Key key, int qtKey);
+    // Gives slot the keyboard key qtKey (0 for none); another slot that held it before has none
+    // now and is returned.
+    std::optional<KeySlot> assign(KeySlot slot, int qtKey);
 
     bool operator==(const KeyMap&) const = default;
 
   private:
-    std::array<int, kKeyCount> keys_{};
+    static std::size_t place(KeySlot slot) {
+        return static_cast<std::size_t>(slot.input) * kKeysPerInput + static_cast<std::size_t>(slot.which);
+    }
+    std::optional<KeySlot> slotOf(int code) const;
+
+    std::array<int, kGameInputCount * kKeysPerInput> keys_{};  // by place()
 };
 
 // One keyboard key as a game key: keypad Enter is Enter.

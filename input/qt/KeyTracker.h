@@ -40,7 +40,7 @@ class KeyTracker : public QObject {
 
   private:
     // The physical keys, by native scan code, that hold one game key down: room for both Enter
-    // keys or both Ctrl keys and then some.
+    // keys, both Ctrl keys or a direction's two keys, and then some.
     struct Held {
         std::array<quint32, 4> scanCodes{};
         int count = 0;

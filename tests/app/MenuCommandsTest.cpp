@@ -116,7 +116,7 @@ TEST_F(MenuCommandsTest, KeepTheseSettingsWritesWhatTheGamePlaysWith) {
     GameOptions options;
     options.zoom = 2;
     KeyMap chosen = KeyMap::defaults();
-    chosen.assign(Key::Left, Qt::Key_A);
+    chosen.assign({GameInput::left, 0}, Qt::Key_A);
     options.keys = chosen;
     MenuCommands commands(*qApp, window, fullScreen, keys, options, QStringLiteral("ja"));
     EXPECT_EQ(keys.keyMap(), chosen) << "the options' keys do not play";

@@ -4,16 +4,14 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAction>
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
+#include <vector>
 
+#include "tests/support/DiskAudioFile.h"
 #include "ui/qt/GameMenu.h"
 #include "ui/qt/MainWindow.h"
 
@@ -25,36 +23,20 @@ using namespace std::chrono_literals;
 // The main window's Sound with SDL's disk driver behind it: what would play goes into a file.
 class SoundSwitchTest : public testing::Test {
   protected:
-    SoundSwitchTest() {
-        stream_ =
-            std::filesystem::temp_directory_path() / ("briquo-switch-" + std::to_string(::getpid()) + ".raw");
-        std::filesystem::remove(stream_);
-        ::setenv("SDL_AUDIODRIVER", "disk", 1);
-        ::setenv("SDL_DISKAUDIOFILE", stream_.c_str(), 1);
-    }
-    ~SoundSwitchTest() override {
-        ::unsetenv("SDL_AUDIODRIVER");
-        ::unsetenv("SDL_DISKAUDIOFILE");
-        std::filesystem::remove(stream_);
-    }
-
     bool heard() const {
-        std::ifstream in(stream_, std::ios::binary);
-        return std::any_of(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(),
-                           [](char byte) { return byte != 0; });
+        const std::vector<std::int16_t> samples = stream_.samples();
+        return std::any_of(samples.begin(), samples.end(), [](std::int16_t sample) { return sample != 0; });
     }
     // Waits, with a generous limit, for the disk driver to have written ms of stream more.
     void streamOn(std::chrono::milliseconds ms) const {
-        const std::uintmax_t want =
-            (std::filesystem::exists(stream_) ? std::filesystem::file_size(stream_) : 0) + 88 * ms.count();
+        const std::uintmax_t want = stream_.size() + 88 * ms.count();
         const auto limit = std::chrono::steady_clock::now() + 20s;
-        while (std::chrono::steady_clock::now() < limit &&
-               (!std::filesystem::exists(stream_) || std::filesystem::file_size(stream_) < want)) {
+        while (std::chrono::steady_clock::now() < limit && stream_.size() < want) {
             std::this_thread::sleep_for(10ms);
         }
     }
 
-    std::filesystem::path stream_;
+    DiskAudioFile stream_{"briquo-switch"};
     MainWindow window;
     SoundSwitch sound{window, 100};
     QAction* action = window.menu().sound();
@@ -66,7 +48,7 @@ TEST_F(SoundSwitchTest, TheMenusSoundStartsSdlsAudioAndStopsItAgain) {
     EXPECT_TRUE(action->isEnabled());
     EXPECT_FALSE(action->isChecked());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    EXPECT_FALSE(std::filesystem::exists(stream_));
+    EXPECT_FALSE(stream_.exists());
 
     action->trigger();
     ASSERT_TRUE(sound.on());

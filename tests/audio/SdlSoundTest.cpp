@@ -4,18 +4,16 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "audio/EmbeddedEffects.h"
+#include "tests/support/DiskAudioFile.h"
 
 namespace briquo {
 namespace {
@@ -25,30 +23,9 @@ using namespace std::chrono_literals;
 // SDL's disk driver: what the device plays goes into a file, at the pace of a real device.
 class DiskAudio : public testing::Test {
   protected:
-    DiskAudio() {
-        const std::string name = "briquo-sound-" + std::to_string(::getpid()) + ".raw";
-        file_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove(file_);
-        ::setenv("SDL_AUDIODRIVER", "disk", 1);
-        ::setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
-    }
-    ~DiskAudio() override {
-        ::unsetenv("SDL_AUDIODRIVER");
-        ::unsetenv("SDL_DISKAUDIOFILE");
-        std::filesystem::remove(file_);
-    }
+    std::vector<std::int16_t> written() const { return file_.samples(); }
 
-    std::vector<std::int16_t> written() const {
-        std::ifstream in(file_, std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::vector<std::int16_t> samples(bytes.size() / 2);
-        if (!samples.empty()) {
-            std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-        }
-        return samples;
-    }
-
-    std::filesystem::path file_;
+    test::DiskAudioFile file_{"briquo-sound"};
 };
 
 std::vector<std::int16_t> embeddedSamples(Effect effect) {

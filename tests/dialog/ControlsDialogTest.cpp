@@ -62,11 +62,12 @@ TEST_F(ControlsDialogTest, ListsEveryInputWithItsKeys) {
     struct Row {
         GameInput input;
         const char* first;
-        const char* second;  // nullptr: the input has one key
+        const char* second;
     };
+    // A direction's second key is free to choose: the game has none there.
     const Row rows[] = {
-        {GameInput::left, "Left", nullptr}, {GameInput::right, "Right", nullptr},
-        {GameInput::up, "Up", nullptr},     {GameInput::down, "Down", nullptr},
+        {GameInput::left, "Left", "—"},     {GameInput::right, "Right", "—"},
+        {GameInput::up, "Up", "—"},         {GameInput::down, "Down", "—"},
         {GameInput::button1, "Z", "Space"}, {GameInput::button2, "X", "Enter"},
         {GameInput::button3, "C", "Ctrl"},  {GameInput::button4, "V", "Esc"},
     };
@@ -75,11 +76,7 @@ TEST_F(ControlsDialogTest, ListsEveryInputWithItsKeys) {
     for (const Row& row : rows) {
         SCOPED_TRACE(gameInput(row.input).name);
         EXPECT_EQ(button(row.input, 0).text(), QLatin1String(row.first));
-        if (row.second != nullptr) {
-            EXPECT_EQ(button(row.input, 1).text(), QLatin1String(row.second));
-        } else {
-            EXPECT_EQ(dialog->keyButton(row.input, 1), nullptr);
-        }
+        EXPECT_EQ(button(row.input, 1).text(), QString::fromUtf8(row.second));
     }
     // What each input does, as the game has it: buttons 2 to 4 move nothing.
     QStringList texts;
@@ -112,8 +109,20 @@ TEST_F(ControlsDialogTest, AKeyIsSetByPressingIt) {
     EXPECT_EQ(partOf(after, *dialog, button(GameInput::left, 0)),
               partOf(before, *dialog, button(GameInput::left, 0)));
     KeyMap expected = KeyMap::defaults();
-    expected.assign(Key::Z, Qt::Key_J);
+    expected.assign({GameInput::button1, 0}, Qt::Key_J);
     EXPECT_EQ(dialog->keys(), expected);
+
+    // A direction's second key is set as a button's is, beside its first.
+    setKey(GameInput::left, 1, Qt::Key_A);
+    const QImage withSecond = grabbed(*dialog);
+    keepShot(withSecond, "controls-second");
+    EXPECT_EQ(button(GameInput::left, 1).text(), QStringLiteral("A"));
+    EXPECT_NE(partOf(withSecond, *dialog, button(GameInput::left, 1)),
+              partOf(after, *dialog, button(GameInput::left, 1)));
+    EXPECT_EQ(partOf(withSecond, *dialog, button(GameInput::left, 0)),
+              partOf(after, *dialog, button(GameInput::left, 0)));
+    EXPECT_EQ(dialog->keys().keyFor(Qt::Key_A), Key::Left);
+    EXPECT_EQ(dialog->keys().keyFor(Qt::Key_Left), Key::Left);
 
     // Esc and Tab are keys like any other while one is being set; the dialog stays open.
     setKey(GameInput::left, 0, Qt::Key_Escape);
@@ -132,7 +141,7 @@ TEST_F(ControlsDialogTest, AKeyTakenFromAnotherInputIsSaid) {
     keepShot(after, "controls-taken");
     EXPECT_EQ(button(GameInput::left, 0).text(), QStringLiteral("Space"));
     EXPECT_EQ(button(GameInput::button1, 1).text(), QStringLiteral("—"));
-    EXPECT_EQ(dialog->keys().qtKey(Key::Space), 0);
+    EXPECT_EQ(dialog->keys().qtKey({GameInput::button1, 1}), 0);
     EXPECT_EQ(dialog->note()->text(), QStringLiteral("Spaceはボタン1のキーでしたが、左のキーになりました。"));
     EXPECT_NE(partOf(after, *dialog, *dialog->note()), partOf(before, *dialog, *dialog->note()))
         << "the note is not shown";
@@ -171,8 +180,8 @@ TEST_F(ControlsDialogTest, TheCommandsKeysAndCombinationsAreRefused) {
 
 TEST_F(ControlsDialogTest, DefaultsGiveBackTheGamesOwnKeys) {
     KeyMap chosen = KeyMap::defaults();
-    chosen.assign(Key::Left, Qt::Key_A);
-    chosen.assign(Key::Space, 0);
+    chosen.assign({GameInput::left, 0}, Qt::Key_A);
+    chosen.assign({GameInput::button1, 1}, 0);
     ControlsDialog own(chosen, &owner);
     own.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&own));

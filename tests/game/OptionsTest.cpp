@@ -245,8 +245,8 @@ TEST(OptionsFile, KeyLinesGiveEachInputThePlayersKeys) {
         "key.left=A\n"
         "key.button1=J or Space\n"
         "key.button3=\n"
-        "key.down=Z\n"
-        "key.right=A or B\n"
+        "key.down=Z or S\n"
+        "key.right=A or B or C\n"
         "key.up=P\n"
         "key.button2=Foo\n"
         "key.button4=V or V\n"
@@ -258,13 +258,14 @@ TEST(OptionsFile, KeyLinesGiveEachInputThePlayersKeys) {
     EXPECT_EQ(keys.keyFor(Qt::Key_Left), std::nullopt);
     EXPECT_EQ(keys.keyFor(Qt::Key_J), Key::Z);
     EXPECT_EQ(keys.keyFor(Qt::Key_Space), Key::Space);
-    EXPECT_EQ(keys.qtKey(Key::C), 0) << "an empty line leaves the input without keys";
-    EXPECT_EQ(keys.qtKey(Key::Ctrl), 0);
+    EXPECT_EQ(keys.qtKey({GameInput::button3, 0}), 0) << "an empty line leaves the input without keys";
+    EXPECT_EQ(keys.qtKey({GameInput::button3, 1}), 0);
     EXPECT_EQ(keys.keyFor(Qt::Key_Z), Key::Down);
+    EXPECT_EQ(keys.keyFor(Qt::Key_S), Key::Down) << "a direction takes two keys too";
     EXPECT_EQ(keys.keyFor(Qt::Key_Right), Key::Right) << "a line passed over changes nothing";
     EXPECT_EQ(keys.keyFor(Qt::Key_Return), Key::Enter);
     const std::vector<std::string> problems{
-        "f line 5: key.right takes at most 1 key, not \"A or B\": passed over",
+        "f line 5: key.right takes at most 2 keys, not \"A or B or C\": passed over",
         "f line 6: key.up cannot take \"P\": it is one of the game's commands: passed over",
         "f line 7: key.button2 takes key names, and \"Foo\" is none: passed over",
         "f line 8: key.button4 names \"V\" twice: passed over",
@@ -278,13 +279,15 @@ TEST(OptionsFile, KeyLinesGiveEachInputThePlayersKeys) {
 TEST(OptionsFile, SavedKeysReadBackLineByLine) {
     GameOptions options;
     KeyMap keys = KeyMap::defaults();
-    keys.assign(Key::Space, Qt::Key_Hiragana_Katakana);  // a name with a space in it
-    keys.assign(Key::Left, Qt::Key_Comma);
-    keys.assign(Key::Ctrl, 0);
+    keys.assign({GameInput::button1, 1}, Qt::Key_Hiragana_Katakana);  // a name with a space in it
+    keys.assign({GameInput::left, 0}, Qt::Key_Comma);
+    keys.assign({GameInput::button3, 1}, 0);
+    keys.assign({GameInput::right, 1}, Qt::Key_D);
     options.keys = keys;
     const QByteArray text = optionsText(options);
     EXPECT_TRUE(text.contains("\nkey.button1=Z or Hiragana Katakana\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nkey.left=,\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nkey.right=Right or D\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nkey.button2=X or Return\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("\nkey.button3=C\n")) << text.toStdString();
     const OptionsRead read = readOptionsText(text.toStdString(), "f");

@@ -27,24 +27,28 @@ TEST(KeyMap, TheDefaultsAreTheGamesOwnKeysWithEitherEnter) {
     EXPECT_EQ(map.keyFor(Qt::Key_Escape), Key::Esc);
     EXPECT_EQ(map.keyFor(Qt::Key_A), std::nullopt);
     EXPECT_EQ(map.keyFor(0), std::nullopt) << "a key with no key is not every key";
+    for (const GameInput direction : {GameInput::left, GameInput::right, GameInput::up, GameInput::down}) {
+        EXPECT_EQ(map.qtKey({direction, 1}), 0) << "a direction's second key is the player's to choose";
+    }
 }
 
 // A key taken for another input leaves the one that had it without it; a key given where it
 // already is changes nothing.
 TEST(KeyMap, AKeyTakenFromAnotherInputLeavesThatOneWithout) {
     KeyMap map = KeyMap::defaults();
-    EXPECT_EQ(map.assign(Key::Left, Qt::Key_A), std::nullopt);
+    EXPECT_EQ(map.assign({GameInput::left, 0}, Qt::Key_A), std::nullopt);
     EXPECT_EQ(map.keyFor(Qt::Key_A), Key::Left);
     EXPECT_EQ(map.keyFor(Qt::Key_Left), std::nullopt) << "the old key still moves left";
 
-    EXPECT_EQ(map.assign(Key::Down, Qt::Key_Space), Key::Space);
-    EXPECT_EQ(map.qtKey(Key::Space), 0);
+    EXPECT_EQ(map.assign({GameInput::down, 0}, Qt::Key_Space), (KeySlot{GameInput::button1, 1}));
+    EXPECT_EQ(map.qtKey({GameInput::button1, 1}), 0);
     EXPECT_EQ(map.keyFor(Qt::Key_Space), Key::Down);
 
-    EXPECT_EQ(map.assign(Key::X, Qt::Key_Enter), Key::Enter) << "keypad Enter is Enter";
+    EXPECT_EQ(map.assign({GameInput::button2, 0}, Qt::Key_Enter), (KeySlot{GameInput::button2, 1}))
+        << "keypad Enter is Enter";
     EXPECT_EQ(map.keyFor(Qt::Key_Return), Key::X);
     const KeyMap before = map;
-    EXPECT_EQ(map.assign(Key::X, Qt::Key_Return), std::nullopt);
+    EXPECT_EQ(map.assign({GameInput::button2, 0}, Qt::Key_Return), std::nullopt);
     EXPECT_EQ(map, before);
 }
 
@@ -97,8 +101,8 @@ TEST(KeyMap, TheTrackerReadsThePlayersKeys) {
     window.show();
     KeyTracker keys(&window);
     KeyMap map = KeyMap::defaults();
-    map.assign(Key::Z, Qt::Key_J);
-    map.assign(Key::Left, Qt::Key_A);
+    map.assign({GameInput::button1, 0}, Qt::Key_J);
+    map.assign({GameInput::left, 0}, Qt::Key_A);
     keys.setKeyMap(map);
 
     pressKey(window, Qt::Key_J, 44);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <vector>
 
 #include "input/InputPoller.h"
 #include "tests/input/KeyEvents.h"
@@ -45,6 +46,54 @@ TEST_F(LiveDevicesTest, ArrowsAndSpacePlayWithoutAJoystick) {
     EXPECT_EQ(poller.deltaX, -32000);
     releaseKey(window, Qt::Key_Left, 113);
     releaseKey(window, Qt::Key_Space, 65);
+    EXPECT_EQ(poller.readInput(), 0);
+}
+
+// A direction's second key holds the direction as its arrow does, whichever of the two is let go
+// first; Left and Right held together, through either of their keys, are Right, as the arrows are.
+TEST_F(LiveDevicesTest, ADirectionHeldThroughItsSecondKeyIsThatDirection) {
+    KeyMap map = KeyMap::defaults();
+    map.assign({GameInput::left, 1}, Qt::Key_A);
+    map.assign({GameInput::right, 1}, Qt::Key_D);
+    map.assign({GameInput::down, 1}, Qt::Key_S);
+    keys.setKeyMap(map);
+
+    struct PhysicalKey {
+        int qtKey;
+        quint32 scanCode;
+    };
+    const PhysicalKey a{Qt::Key_A, 38}, s{Qt::Key_S, 39}, d{Qt::Key_D, 40};
+    const PhysicalKey left{Qt::Key_Left, 113}, right{Qt::Key_Right, 114};
+    struct Held {
+        const char* what;
+        std::vector<PhysicalKey> keys;
+        std::int16_t mask;
+    };
+    const Held cases[] = {
+        {"A", {a}, inLeft},
+        {"S", {s}, inDown},
+        {"A and D", {a, d}, inRight},
+        {"Left and D", {left, d}, inRight},
+        {"A and Right", {a, right}, inRight},
+        {"all four", {a, left, d, right}, inRight},
+    };
+    for (const Held& held : cases) {
+        SCOPED_TRACE(held.what);
+        for (const PhysicalKey& key : held.keys) {
+            pressKey(window, key.qtKey, key.scanCode);
+        }
+        EXPECT_EQ(poller.readInput(), held.mask);
+        for (const PhysicalKey& key : held.keys) {
+            releaseKey(window, key.qtKey, key.scanCode);
+        }
+        EXPECT_EQ(poller.readInput(), 0);
+    }
+
+    pressKey(window, a.qtKey, a.scanCode);
+    pressKey(window, left.qtKey, left.scanCode);
+    releaseKey(window, left.qtKey, left.scanCode);
+    EXPECT_EQ(poller.readInput(), inLeft) << "the arrow let go took A's Left with it";
+    releaseKey(window, a.qtKey, a.scanCode);
     EXPECT_EQ(poller.readInput(), 0);
 }
 

@@ -242,34 +242,18 @@ TEST_F(MainWindowTest, WipeBarOfWidthZeroShowsNothing) {
 TEST_F(MainWindowTest, EachWipeStepIsOnTheScreenDuringItsPause) {
     waitForTitle();
     window->showTitleOverlay(false);
-    GameState& s = session->core().internals().state;
-    for (int col = kWellLeft; col <= kWellRight; ++col) {
-        s.board(col, 3) = 4;
-        window->paintCell(static_cast<std::int16_t>(col), 3, 4);
-    }
     const QWidget* wipe = window->findChild<QWidget*>("wipe");
-    struct Step {
-        QRect bar;
-        QImage screen;
-    };
-    std::vector<Step> steps;
-    window->setSleeper([&](std::chrono::milliseconds ms) {
-        EXPECT_EQ(ms.count(), 25);
-        // What the screen holds now, not what a fresh paint would give.
-        const QPixmap onScreen = window->screen()->grabWindow(window->winId());
-        steps.push_back({wipe->geometry(), onScreen.toImage().convertToFormat(QImage::Format_RGB32)});
-    });
-
-    session->core().internals().game.wipeRow(3);
+    const std::vector<WipeStep> steps = wipeFilledRow();
 
     ASSERT_EQ(steps.size(), 8u);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Step& step = steps[i];
+        const WipeStep& step = steps[i];
+        EXPECT_EQ(step.pause.count(), 25);
         const QRect row(48, 48, 224, 16);
-        EXPECT_EQ(step.bar.top(), 48);
-        EXPECT_EQ(litPixels(step.screen, step.bar & row), 0) << "step " << i;
+        EXPECT_EQ(step.barInWindow.top(), 48);
+        EXPECT_EQ(litPixels(step.screen, step.barInWindow & row), 0) << "step " << i;
         // Cells of the row outside the bar still show their green tile, lit but for its black edges.
-        const int cellsOutside = kWellWidth - step.bar.width() / 16;
+        const int cellsOutside = kWellWidth - step.barInWindow.width() / 16;
         EXPECT_EQ(litPixels(step.screen, row), cellsOutside * 15 * 15) << "step " << i;
     }
     EXPECT_FALSE(wipe->isVisible());

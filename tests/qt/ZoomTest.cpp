@@ -244,29 +244,13 @@ TEST_F(ZoomTest, EachWipeStepIsOnTheScreenDuringItsPauseAtAZoom) {
     window->showTitleOverlay(false);
     ASSERT_TRUE(resizeTo({1200, 1000}));
     const QPoint origin(105, 53);
-    GameState& s = session->core().internals().state;
-    for (int col = kWellLeft; col <= kWellRight; ++col) {
-        s.board(col, 3) = 4;
-        window->paintCell(static_cast<std::int16_t>(col), 3, 4);
-    }
     const auto* wipe = window->findChild<GameLabel*>("wipe");
-    struct Step {
-        QRect bar;  // game pixels
-        QImage screen;
-    };
-    std::vector<Step> steps;
-    window->setSleeper([&](std::chrono::milliseconds) {
-        // What the screen holds now, not what a fresh paint would give.
-        const QPixmap onScreen = window->screen()->grabWindow(window->winId());
-        steps.push_back({wipe->gamePlace(), onScreen.toImage().convertToFormat(QImage::Format_RGB32)});
-    });
-
-    session->core().internals().game.wipeRow(3);
+    const std::vector<WipeStep> steps = wipeFilledRow();
 
     ASSERT_EQ(steps.size(), 8u);
     const QRect row(48, 48, 224, 16);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Step& step = steps[i];
+        const WipeStep& step = steps[i];
         EXPECT_EQ(litPixels(step.screen, zoomed(step.bar & row, 2, origin)), 0) << "step " << i;
         // Cells of the row outside the bar still show their green tile, lit but for its black
         // edges: 30 × 30 screen pixels each.

@@ -4,6 +4,7 @@
 // read from its two ends; a file that cannot be read is listed as such and stops nothing.
 
 #include "recording/BestGames.h"
+#include "recording/ClockGrouping.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -44,7 +45,7 @@ Recording gameOf(int points, int lines, int level, std::int64_t playedMs, bool f
         readings.push_back(t);
     }
     readings.push_back(632 + playedMs);
-    r.readings = ClockReadings::of(readings);
+    r.readings = ClockGrouping::of(readings);
     r.polls = 10;
     r.outcome = "STATE t=" + std::to_string(632 + playedMs) +
                 " phases=start dialog=0 points=" + std::to_string(points) +

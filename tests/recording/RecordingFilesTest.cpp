@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "recording/ClockGrouping.h"
 #include "recording/RecordingFiles.h"
 #include "tests/ranking/ScratchFolder.h"
 #include "tests/support/KilledSaves.h"
@@ -49,7 +50,7 @@ Recording recordingOf(std::size_t readings, unsigned seed, std::size_t outcomeBy
         now += step(random);
         times.push_back(now);
     }
-    recording.readings = ClockReadings::of(times);
+    recording.readings = ClockGrouping::of(times);
     recording.outcome = "state points=" + std::to_string(seed) + std::string(outcomeBytes, 'o') + "\n";
     return recording;
 }

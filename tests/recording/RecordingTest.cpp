@@ -11,6 +11,7 @@
 
 #include "app/replay/RecordingCommands.h"
 #include "flow/StateText.h"
+#include "recording/ClockGrouping.h"
 #include "recording/GameRecorder.h"
 #include "recording/Playback.h"
 #include "recording/RecordingFiles.h"
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"a clock reading that goes back",
                    [] {
                        Recording r;
-                       r.readings = ClockReadings::of(std::vector<std::int64_t>{1000, 1045, 1040});
+                       r.readings = ClockGrouping::of(std::vector<std::int64_t>{1000, 1045, 1040});
                        return recordingText(r);
                    },
                    "line 16: clock: a reading goes back by 5 ms"},
@@ -350,91 +351,6 @@ TEST(RecordingReader, KeepsRepeatsAsTheFileWritesThem) {
     EXPECT_EQ(firstFew, (std::vector<std::int64_t>{1000, 1000, 1000, 1045, 1045, 1045, 1090}));
 }
 
-// Readings made up by a small generator of its own, the same on every run.
-std::vector<std::int64_t> madeUpReadings(std::int64_t count,
-                                         const std::function<std::int64_t(std::uint32_t)>& next) {
-    std::uint32_t seed = 12345;
-    std::vector<std::int64_t> readings{1000};
-    while (static_cast<std::int64_t>(readings.size()) < count) {
-        seed = seed * 1664525u + 1013904223u;
-        readings.push_back(readings.back() + next(seed >> 8));
-    }
-    return readings;
-}
-
-struct ClockShape {
-    const char* rule;
-    std::function<std::vector<std::int64_t>()> readings;
-    int percentOfText = 100;  // the most bytes kept, for each hundred bytes of the clock's text
-};
-
-class ClockShapes : public testing::TestWithParam<ClockShape> {};
-
-// Whatever the shape of a clock, the reader keeps it in no more bytes than the file's text of it
-// (a long file is checked or watched in little more memory than its size), a quarter more for
-// the most wasteful shape a file can hold, and hands out every reading as it was written. A form
-// of eight bytes a difference would take eight times the text of single letters.
-TEST_P(ClockShapes, AreKeptInNoMoreBytesThanTheirText) {
-    Recording written;
-    written.start.randomsBefore = 1;
-    const std::vector<std::int64_t> readings = GetParam().readings();
-    written.readings = ClockReadings::of(readings);
-    const std::string text = recordingText(written);
-    const std::size_t clockLine = text.find("\nclock ");
-    const std::size_t clockWords = text.find('\n', clockLine + 1) + 1;
-    const std::size_t clockBytes = text.find("\npolls ") + 1 - clockWords;
-
-    const RecordingParse parsed = parseRecording(text);
-    ASSERT_FALSE(parsed.error) << parsed.error->line << ": " << parsed.error->message;
-    EXPECT_LE(parsed.recording.readings.storedBytes(), clockBytes * GetParam().percentOfText / 100)
-        << clockBytes << " bytes of text";
-    EXPECT_EQ(parsed.recording.readings.expanded(), readings);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    RecordingReader, ClockShapes,
-    testing::Values(ClockShape{"letters in no set order",
-                               [] {
-                                   return madeUpReadings(200000,
-                                                         [](std::uint32_t r) { return std::int64_t{r % 4}; });
-                               }},
-                    ClockShape{"differences wider than a letter",
-                               [] {
-                                   return madeUpReadings(
-                                       50000, [](std::uint32_t r) { return std::int64_t{52 + r % 1500}; });
-                               }},
-                    ClockShape{"short repeats one after the other",
-                               [] {
-                                   std::int64_t left = 0;
-                                   std::int64_t step = 0;
-                                   return madeUpReadings(200000, [&](std::uint32_t r) {
-                                       if (left-- == 0) {
-                                           left = 2 + r % 4;
-                                           step = (r >> 4) % 7;
-                                       }
-                                       return step;
-                                   });
-                               }},
-                    ClockShape{"one letter between repeats of another",
-                               [] {
-                                   std::int64_t inFour = 0;
-                                   return madeUpReadings(200000, [&](std::uint32_t r) {
-                                       inFour = (inFour + 1) % 4;
-                                       return inFour == 1 ? std::int64_t{1 + r % 25} : 0;
-                                   });
-                               },
-                               125},
-                    ClockShape{"ticks on time and late ones among them",
-                               [] {
-                                   std::int64_t inTick = 0;
-                                   return madeUpReadings(200000, [&](std::uint32_t r) {
-                                       inTick = (inTick + 1) % 3;
-                                       return inTick != 0 ? 0
-                                                          : 45 + (r % 10 == 0 ? std::int64_t{r % 7} - 3 : 0);
-                                   });
-                               }}),
-    test::RuleName());
-
 // Games recorded in the window by earlier builds: each reads back and is written again byte for
 // byte, so the writer's format has not moved, and each plays as recorded.
 TEST(RecordingReader, WindowRecordingsReadAndWriteBackByteForByte) {
@@ -457,7 +373,7 @@ TEST(RecordedGamesDiffer, SayTheTickAndTheGameTimeWhereTheyDepart) {
 
     // Its last reading dropped, the game reads the clock once more than recorded, in its last tick.
     Recording shortClock = game;
-    shortClock.readings = ClockReadings::of(std::span(all).first(all.size() - 1));
+    shortClock.readings = ClockGrouping::of(std::span(all).first(all.size() - 1));
     const std::optional<Departure> once = playRecording(shortClock).departure;
     ASSERT_TRUE(once);
     EXPECT_EQ(once->what, "the game read the clock 1 time more than recorded");

@@ -4,7 +4,11 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QScreen>
 #include <QTimer>
+
+#include "rules/Game.h"
+#include "ui/qt/Controls.h"
 
 namespace briquo::test {
 
@@ -136,6 +140,26 @@ bool WindowFixture::rightClickAndLook(const std::function<void(QMenu&)>& look) {
 void WindowFixture::waitForTitle() {
     ASSERT_TRUE(advanceUntil([this] { return session->core().scheduler().isEnabled(Phase::title); }))
         << "the start tick never handed over to the title";
+}
+
+std::vector<WindowFixture::WipeStep> WindowFixture::wipeFilledRow() {
+    constexpr int kRow = 3;
+    constexpr std::int16_t kGreen = 4;
+    GameState& s = session->core().internals().state;
+    for (int col = kWellLeft; col <= kWellRight; ++col) {
+        s.board(col, kRow) = kGreen;
+        window->paintCell(static_cast<std::int16_t>(col), kRow, kGreen);
+    }
+    const auto* wipe = window->findChild<GameLabel*>("wipe");
+    std::vector<WipeStep> steps;
+    window->setSleeper([&](std::chrono::milliseconds ms) {
+        const QPixmap onScreen = window->screen()->grabWindow(window->winId());
+        steps.push_back({wipe->gamePlace(), wipe->geometry(), ms,
+                         onScreen.toImage().convertToFormat(QImage::Format_RGB32)});
+    });
+    session->core().internals().game.wipeRow(kRow);
+    window->setSleeper([this](std::chrono::milliseconds ms) { clock.advance(ms.count()); });
+    return steps;
 }
 
 }  // namespace briquo::test

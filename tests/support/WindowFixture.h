@@ -9,10 +9,12 @@
 #include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "flow/Headless.h"
 #include "session/GameSession.h"
@@ -57,6 +59,18 @@ class WindowFixture : public testing::Test {
     // A right click on the well, as the player gives it: look runs while the menu it opens is
     // up, then Escape closes it. False when no menu opened, or it did not close.
     bool rightClickAndLook(const std::function<void(QMenu&)>& look);
+
+    // One step of a row's wipe as the window shows it: where the wipe bar stands, in game pixels
+    // and in the window's, how long the step pauses, and the screen grabbed during that pause
+    // (what the screen holds then, not what a fresh paint would give).
+    struct WipeStep {
+        QRect bar;
+        QRect barInWindow;
+        std::chrono::milliseconds pause;
+        QImage screen;
+    };
+    // The well's fourth row filled with green tiles and wiped, each step as the window shows it.
+    std::vector<WipeStep> wipeFilledRow();
 
     QTemporaryDir folder;
     ScriptedInput input;

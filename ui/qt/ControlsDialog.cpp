@@ -62,13 +62,13 @@ ControlsDialog::ControlsDialog(const KeyMap& keys, QWidget* parent) : QDialog(pa
     auto* grid = new QGridLayout;
     for (const GameInputKeys& input : gameInputs()) {
         const int row = static_cast<int>(input.input);
-        auto* name = new QLabel(inputName(input), this);
+        auto* name = new QLabel(inputName(input.input), this);
         QFont bold = name->font();
         bold.setBold(true);
         name->setFont(bold);
         grid->addWidget(name, row, 0);
         grid->addWidget(new QLabel(tr(kInputTexts[row].does), this), row, 1);
-        for (int which = 0; which < input.keyCount; ++which) {
+        for (int which = 0; which < kKeysPerInput; ++which) {
             auto* button = new QPushButton(this);
             button->setObjectName(QStringLiteral("%1.%2").arg(QLatin1String(input.name)).arg(which + 1));
             button->setCheckable(true);
@@ -124,13 +124,13 @@ QPushButton* ControlsDialog::keyButton(GameInput input, int which) const {
     return buttons_[static_cast<std::size_t>(input)][static_cast<std::size_t>(which)];
 }
 
-QString ControlsDialog::inputName(const GameInputKeys& input) const {
-    return tr(kInputTexts[static_cast<std::size_t>(input.input)].name);
+QString ControlsDialog::inputName(GameInput input) const {
+    return tr(kInputTexts[static_cast<std::size_t>(input)].name);
 }
 
 void ControlsDialog::listen(GameInput input, int which) {
     stopListening();
-    listening_ = {input, which};
+    listening_ = KeySlot{input, which};
     keyButton(input, which)->setChecked(true);
     keyButton(input, which)->setText(tr("キーを押す…"));
     qApp->installEventFilter(this);
@@ -185,7 +185,7 @@ bool ControlsDialog::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseButtonPress:
             // A click anywhere but on the key being set gives up waiting for it.
-            if (watched != keyButton(listening_->first, listening_->second) && watched->isWidgetType() &&
+            if (watched != keyButton(listening_->input, listening_->which) && watched->isWidgetType() &&
                 static_cast<QWidget*>(watched)->window() == this) {
                 stopListening();
             }
@@ -205,29 +205,22 @@ void ControlsDialog::take(int qtKey) {
         note_->setText(tr("このキーは使えません。"));
         return;
     }
-    const auto [input, which] = *listening_;
-    const GameInputKeys& keys = gameInput(input);
-    const std::optional<Key> before = keys_.assign(keys.keys[static_cast<std::size_t>(which)], qtKey);
+    const KeySlot slot = *listening_;
+    const std::optional<KeySlot> before = keys_.assign(slot, qtKey);
     note_->clear();
-    if (before) {
-        for (const GameInputKeys& other : gameInputs()) {
-            for (const Key held : other.held()) {
-                if (held == *before && other.input != input) {
-                    note_->setText(tr("%1は%2のキーでしたが、%3のキーになりました。")
-                                       .arg(shown, inputName(other), inputName(keys)));
-                }
-            }
-        }
+    if (before && before->input != slot.input) {
+        note_->setText(tr("%1は%2のキーでしたが、%3のキーになりました。")
+                           .arg(shown, inputName(before->input), inputName(slot.input)));
     }
     stopListening();
 }
 
 void ControlsDialog::showKeys() {
     for (const GameInputKeys& input : gameInputs()) {
-        for (int which = 0; which < input.keyCount; ++which) {
+        for (int which = 0; which < kKeysPerInput; ++which) {
             QPushButton* button = keyButton(input.input, which);
             button->setChecked(false);
-            button->setText(shownKeyName(keys_.qtKey(input.keys[static_cast<std::size_t>(which)])));
+            button->setText(shownKeyName(keys_.qtKey({input.input, which})));
         }
     }
 }

@@ -41,12 +41,12 @@ class ControlsDialog : public QDialog {
     void take(int qtKey);
     void showKeys();
     void giveDefaults();
-    QString inputName(const GameInputKeys& input) const;
+    QString inputName(GameInput input) const;
 
     KeyMap keys_;
-    std::array<std::array<QPushButton*, 2>, kGameInputCount> buttons_{};
+    std::array<std::array<QPushButton*, kKeysPerInput>, kGameInputCount> buttons_{};
     QLabel* note_;
-    std::optional<std::pair<GameInput, int>> listening_;
+    std::optional<KeySlot> listening_;
     int pendingModifier_ = 0;  // a modifier key pressed alone: it is the key if released alone
 };
 

@@ -4,9 +4,9 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,27 +14,24 @@
 #include "rules/Game.h"
 #include "ui/qt/CardDock.h"
 #include "ui/qt/DestroyedWindowWatch.h"
+#include "ui/qt/MainWindowControls.h"
 #include "ui/qt/PictureZoom.h"
+#include "ui/qt/PlayerAside.h"
 #include "ui/qt/SideWindows.h"
 #include "ui/qt/TileSet.h"
+#include "ui/qt/WindowZoom.h"
 
 namespace briquo {
 
 class BoardWidget;
-class CaptionFrame;
 class FullScreen;
-class GameLabel;
 class GameMenu;
 class GameSession;
-class ClickLabel;
-class PauseOverlay;
-class PictureBox;
 
 // Form1, the main window: the well, the "NEXT" preview, the panels, the ranking, the title overlay
-// and the wipe bar, laid out at fixed game pixels. It carries out the board view for the game
-// session, lends it the name prompt, hands it the pause keys and the close box, and wakes it with
-// one precise single-shot timer at each moment it says it is due. Every control has the object
-// name of the game's design ("mm", "Frame7", "hiscore", "tit1", ...).
+// and the wipe bar (its controls, MainWindowControls), laid out at fixed game pixels. It carries
+// out the board view for the game session, lends it the name prompt, hands it the pause keys and
+// the close box, and wakes it with one precise single-shot timer at each moment it says it is due.
 // The window opens at its design size, as Qt's scale factor draws it. Made larger (dragged,
 // maximised, full screen, or a zoom asked for) it draws the same picture at the largest whole
 // zoom its size holds, centred on black, each tile pixel an exact block; its smallest size is the
@@ -87,11 +84,11 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt, public C
     // The player's session back, with its picture as it was left; the watched one is no longer
     // driven and may go.
     void bringPlayerBack();
-    bool playerAside() const { return player_ != nullptr; }
+    bool playerAside() const { return playerAside_.session() != nullptr; }
     // The session is over and the window closed (or closing): nothing more is to be shown.
     bool unloaded() const { return unloaded_; }
 
-    BoardWidget& board() { return *board_; }
+    BoardWidget& board() { return *controls_.board; }
     // The player's commands, each one action of this window with its shortcut, and the context
     // menu that shows them.
     GameMenu& menu() { return *menu_; }
@@ -107,11 +104,11 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt, public C
     // smallest, at which the window and the help card beside it fit the screen's free area. A
     // window takes the size of the zoom asked for (the smallest when less is asked) and stays on
     // the screen; a full screen keeps its zoom and takes that size when it is left.
-    int shownZoom() const { return zoom_.wholeZoom(); }
-    std::vector<int> zoomsThatFit() const;
-    void zoomTo(int zoom);
+    int shownZoom() const { return zoom_->pictureZoom().wholeZoom(); }
+    std::vector<int> zoomsThatFit() const { return zoom_->zoomsThatFit(); }
+    void zoomTo(int zoom) { zoom_->zoomTo(zoom); }
     // How and where the picture is drawn in the window.
-    const PictureZoom& pictureZoom() const { return zoom_; }
+    const PictureZoom& pictureZoom() const { return zoom_->pictureZoom(); }
 
     // F11 and --fullscreen.
     FullScreen& fullScreen() { return *fullScreen_; }
@@ -119,11 +116,11 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt, public C
     // Where the help card's frame goes when there is room for it at the right of the picture,
     // inside the window (a full screen, a window made larger): against the picture, tops level,
     // kept on the screen. None when the card goes beside the window.
-    std::optional<QPoint> helpDock(QSize cardFrame) const override;
+    std::optional<QPoint> helpDock(QSize cardFrame) const override { return zoom_->helpDock(cardFrame); }
     // Where the display grants no window places, the help card is drawn inside the window, at
     // the right of the picture and at Qt's scale; helpCardPlace is its top left there.
     void setHelpCardInside(bool inside);
-    QPoint helpCardPlace() const override;
+    QPoint helpCardPlace() const override { return zoom_->helpCardPlace(); }
 
     // The board view.
     void paintCell(std::int16_t col, std::int16_t row, std::int16_t code) override;
@@ -169,29 +166,7 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt, public C
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // What the board view shows: the cells, the preview, the panels, the ranking lines, the wipe
-    // bar and the title overlay.
-    struct Picture {
-        std::vector<std::int16_t> cells;
-        std::vector<std::int16_t> preview;
-        std::array<QString, 5> panels;     // by Panel
-        std::array<QString, 5> rankLines;  // the top five
-        QRect wipe;  // in game pixels
-        bool wipeShown = false;
-        bool titleShown = false;
-    };
-    Picture picture() const;
-    void showPicture(const Picture& picture);
-
-    void buildControls();
     void wireCommands();
-    // Places the controls for the window's size, its full screen and Qt's scale.
-    void layOutPicture();
-    // The zoom at which the window, in its frame, shows nothing but the picture.
-    int smallestZoom() const;
-    bool helpCardInside() const;
-    // The card opened or closed inside the window: the window widens or narrows by it.
-    void makeRoomForHelpCard();
     void Form_Unload();
     void nativeWindowDestroyed(QWidget* window);
     void leaveGame();
@@ -205,30 +180,16 @@ class MainWindow : public QWidget, public BoardView, public NamePrompt, public C
     TileSet tiles_;
     SideWindows sideWindows_;  // the help window and the ranking entry dialog
     GameSession* session_ = nullptr;
-    GameSession* player_ = nullptr;  // the player's session, while a watched one is driven instead
-    Picture playersPicture_;         // what it showed when it was set aside
-    QTimer phaseTimer_;              // the one timer: armed for the session's next due moment
+    PlayerAside playerAside_;  // the player's session and picture, while a watched one is driven instead
+    QTimer phaseTimer_;        // the one timer: armed for the session's next due moment
     std::function<void(std::chrono::milliseconds)> sleeper_;
     DestroyedWindowWatch destroyedWindows_;
     bool unloaded_ = false;
     bool watchShown_ = false;
-    QString recordingName_;     // the watched recording's, for the caption
-    PictureZoom zoom_;          // as the controls are placed now
-    bool roomForCard_ = false;  // the window holds the help card at the picture's right
+    QString recordingName_;  // the watched recording's, for the caption
+    MainWindowControls controls_;
     FullScreen* fullScreen_ = nullptr;
-
-    BoardWidget* board_ = nullptr;         // "mm": mm(0) to mm(599)
-    BoardWidget* previewBoard_ = nullptr;  // "nex": nex(0) to nex(24), in the NEXT frame
-    std::array<GameLabel*, 5> panels_{};   // by Panel
-    static constexpr int kRankLines = 5;   // rank(0) to rank(4): the top five
-    std::array<GameLabel*, kRankLines> rankLines_{};
-    GameLabel* wipe_ = nullptr;  // the black bar that grows over a row as it is wiped
-    // The title overlay: the picture, the start prompt under it, the frame behind it and the logo.
-    PictureBox* titlePicture_ = nullptr;    // "tit1"
-    GameLabel* startPrompt_ = nullptr;      // "t1"
-    CaptionFrame* titleFrame_ = nullptr;    // "t3", with the big "BRIQUO" caption
-    PictureBox* logo_ = nullptr;            // "torvik"
-    PauseOverlay* pauseOverlay_ = nullptr;  // "pause": hides the well while paused
+    std::unique_ptr<WindowZoom> zoom_;  // made once the full screen it follows is
     GameMenu* menu_ = nullptr;
 };
 
