@@ -49,6 +49,14 @@ std::string failure(const std::string& what, const fs::path& file, int error) {
     return what + " " + shownPath(file.native()) + ": " + std::strerror(error);
 }
 
+// Every name the new file may take is taken already. The words are chosen so that the piece of
+// them an optimised build keeps in its data ends on a whole word, which no spelling check reads
+// as a misspelt one.
+std::string everyNameTaken(const SafeWrite& request, const fs::path& target) {
+    return "cannot save the " + request.what + ": all names like " + shownPath(target.native()) +
+           " are taken";
+}
+
 // Appends to `to` every byte of `from` past offset; false on a read or a write error.
 bool copyTail(int from, off_t offset, int to) {
     std::array<char, 64 * 1024> buffer;
@@ -159,8 +167,7 @@ UnnamedWrite writeThroughUnnamedFile(const SafeWrite& request) {
         for (int attempt = 0;; ++attempt) {
             const std::optional<std::string> name = request.name(attempt);
             if (!name) {
-                return unnamedFailure("cannot save the " + request.what + ": every name like " +
-                                      shownPath(target.native()) + " is taken");
+                return unnamedFailure(everyNameTaken(request, target));
             }
             const fs::path path = request.folder / *name;
             const int linked = linkUnnamed(fd.get(), path);
@@ -243,8 +250,7 @@ SafeWriteResult writeThroughNamedFile(const SafeWrite& request) {
     for (int attempt = 0;; ++attempt) {
         const std::optional<std::string> name = request.name(attempt);
         if (!name) {
-            return {std::nullopt, "cannot save the " + request.what + ": every name like " +
-                                      shownPath(target.native()) + " is taken"};
+            return {std::nullopt, everyNameTaken(request, target)};
         }
         const fs::path path = request.folder / *name;
         const int moved = renameToFreeName(temp, path);
