@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
@@ -19,6 +20,10 @@
 #include <cstring>
 
 #include "text/Quoting.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace briquo {
 
@@ -174,6 +179,18 @@ void catchPlatformFailure(bool on) {
     } else {
         qInstallMessageHandler(previousHandler);
     }
+}
+
+int endBeforeDisplayTeardown(int status) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return status;
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check a normal end runs: what is still held now is held by Qt, as at any end.
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 }  // namespace briquo

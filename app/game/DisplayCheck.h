@@ -21,4 +21,11 @@ std::optional<std::string> displayProblem();
 // window is shown.
 void catchPlatformFailure(bool on);
 
+// The program's end once the game has closed its windows and saved what it keeps: returns the
+// status for main to return, or, on Wayland, ends the program with it at once. Qt's Wayland client
+// (6.4) can hang for ever taking its connection down: of its two event threads, the one stopped
+// first may leave a read prepared and never cancelled, on which the other then waits. The
+// compositor cleans up after a client that just ends.
+int endBeforeDisplayTeardown(int status);
+
 }  // namespace briquo

@@ -138,46 +138,10 @@ void chooseScaleFactor(const briquo::GameOptions& options) {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(choice.zoom));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Read before any application exists: --help and --version must answer with no display.
-    const briquo::CommandLine commandLine =
-        briquo::parseCommandLine(briquo::commandLineArguments(argc, argv));
-    if (commandLine.exitStatus) {
-        briquo::printCommandLineMessage(commandLine);
-        return *commandLine.exitStatus;
-    }
-    if (commandLine.options.listGames) {
-        return briquo::printBestGames();
-    }
-    const briquo::GameOptions options = playerOptions(commandLine.options);
-
-    // The calendar names the recordings; what the session has to say goes to standard error.
-    const briquo::SystemWallClock wallClock;
-    briquo::StandardErrorSink sessionMessages;
-    std::optional<Play> play = playFor(options, wallClock);
-    if (!play) {
-        return briquo::kBadCommandLine;
-    }
-
-    // The help window docks beside the main window, which needs window positions: X11 (or
-    // XWayland) grants them, pure Wayland does not, so X11 is asked for first.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-    }
-    if (const std::optional<std::string> problem = briquo::displayProblem()) {
-        std::fprintf(stderr, "briquo: cannot open a display: %s\n", problem->c_str());
-        return 1;
-    }
-    chooseScaleFactor(options);
-    briquo::catchPlatformFailure(true);
-    QApplication app(argc, argv);
-    if (QGuiApplication::primaryScreen() == nullptr) {
-        std::fprintf(stderr, "briquo: cannot open a display: the platform %s has no screen\n",
-                     briquo::quotedText(QGuiApplication::platformName().toStdString()).c_str());
-        return 1;
-    }
+// Builds the game's devices, window and session, and runs them until the window closes; every
+// one of them is gone when it returns.
+int playInWindow(QApplication& app, const briquo::GameOptions& options, Play& play,
+                 briquo::StandardErrorSink& sessionMessages) {
     // SIGTERM, SIGINT and SIGHUP end the game as its close box does, the ranking saved; one that
     // comes while the window is being built is taken once the event loop runs.
     briquo::QuitSignals quitSignals;
@@ -199,7 +163,7 @@ int main(int argc, char** argv) {
     briquo::LiveDevices devices(keys, stick);
     briquo::InputPoller poller(devices);
     briquo::StickStart startButton(stick);
-    const bool watching = play->mode.watch.has_value();
+    const bool watching = play.mode.watch.has_value();
     briquo::SteadyClock clock;
     briquo::MainWindow window;
     // SDL's audio starts only for a player who asked for sound.
@@ -208,7 +172,7 @@ int main(int argc, char** argv) {
         sound.turn(true);
     }
     briquo::GameSession session(clock, poller, window, window, sessionMessages,
-                                briquo::scoreFilePath(briquo::programDir()), std::move(play->mode),
+                                briquo::scoreFilePath(briquo::programDir()), std::move(play.mode),
                                 &startButton);
     session.tellEventsTo(&sound);
     window.drive(session);
@@ -226,14 +190,13 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &briquo::MainWindow::sessionEnded, &app,
                      [&exitStatus] { QCoreApplication::exit(exitStatus); });
     if (watching) {
-        window.showRecording(
-            QString::fromLocal8Bit(std::filesystem::path(play->watchedFile).stem().string()));
+        window.showRecording(QString::fromLocal8Bit(std::filesystem::path(play.watchedFile).stem().string()));
         // A watch ends like a film: where it departed is said, the last picture stays for a
         // moment, and the program ends.
         QObject::connect(&window, &briquo::MainWindow::watchEnded, &window, [&](bool departed) {
             if (departed) {
                 std::fprintf(stderr, "briquo: %s plays otherwise: %s\n",
-                             briquo::shownPath(play->watchedFile).c_str(),
+                             briquo::shownPath(play.watchedFile).c_str(),
                              session.watchOutcome()->departure->c_str());
                 exitStatus = 1;
             }
@@ -274,4 +237,48 @@ int main(int argc, char** argv) {
         saveOnLostDisplay.emplace(session);
     }
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Read before any application exists: --help and --version must answer with no display.
+    const briquo::CommandLine commandLine =
+        briquo::parseCommandLine(briquo::commandLineArguments(argc, argv));
+    if (commandLine.exitStatus) {
+        briquo::printCommandLineMessage(commandLine);
+        return *commandLine.exitStatus;
+    }
+    if (commandLine.options.listGames) {
+        return briquo::printBestGames();
+    }
+    const briquo::GameOptions options = playerOptions(commandLine.options);
+
+    // The calendar names the recordings; what the session has to say goes to standard error.
+    const briquo::SystemWallClock wallClock;
+    briquo::StandardErrorSink sessionMessages;
+    std::optional<Play> play = playFor(options, wallClock);
+    if (!play) {
+        return briquo::kBadCommandLine;
+    }
+
+    // The help window docks beside the main window, which needs window positions: X11 (or
+    // XWayland) grants them, pure Wayland does not, so X11 is asked for first.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
+    if (const std::optional<std::string> problem = briquo::displayProblem()) {
+        std::fprintf(stderr, "briquo: cannot open a display: %s\n", problem->c_str());
+        return 1;
+    }
+    chooseScaleFactor(options);
+    briquo::catchPlatformFailure(true);
+    QApplication app(argc, argv);
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        std::fprintf(stderr, "briquo: cannot open a display: the platform %s has no screen\n",
+                     briquo::quotedText(QGuiApplication::platformName().toStdString()).c_str());
+        return briquo::endBeforeDisplayTeardown(1);
+    }
+    // Everything the game built is gone when it returns: what it keeps is saved, its windows closed.
+    return briquo::endBeforeDisplayTeardown(playInWindow(app, options, *play, sessionMessages));
 }
