@@ -66,6 +66,7 @@ picture_at() {
 
 # SIGTERM ends the game as its close box does: status 0 and the ranking saved.
 ends_on_sigterm() {
+    wait_for 300 catches_sigterm || fail "the game never took SIGTERM: $(game_report)"
     kill "$game_pid"
     wait_game_end 100 "SIGTERM" || fail "the game did not end on SIGTERM"
     [ "$game_status" = 0 ] || fail "SIGTERM: status $game_status"

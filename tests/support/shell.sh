@@ -447,6 +447,14 @@ game_gone() {
     ! game_running
 }
 
+# The game takes SIGTERM as a close: its handler is in place (bit 15 of the caught signals). A
+# SIGTERM sent before, while a slow start is still loading, would end it with the signal's 143.
+catches_sigterm() {
+    local caught
+    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$game_pid/status" 2>/dev/null) && [ -n "$caught" ] &&
+        (((16#$caught >> 14) & 1))
+}
+
 # wait_game_end TENTHS WHAT: waits as wait_answer does for the game to end, and reaps it
 # ($game_status).
 wait_game_end() {
